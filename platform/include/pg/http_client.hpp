@@ -1,0 +1,78 @@
+#pragma once
+// HTTP requests on the main thread. Transfers run only inside poll(), which the main loop calls;
+// completion callbacks therefore run on the thread that calls poll(), never inside start().
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pg {
+
+struct HttpRequest {
+    enum class Method { Get, Post } method = Method::Get;
+    std::string url;
+    // Sent as application/x-www-form-urlencoded in this order: the body of a POST, or appended to
+    // the query of a GET.
+    std::vector<std::pair<std::string, std::string>> form;
+    long timeoutMs = 15000;         // the whole transfer; 0 or less = no limit
+    long connectTimeoutMs = 5000;   // 0 or less = curl's default
+    std::size_t maxBytes = 1 << 20; // a longer reply fails with error "reply too large"
+};
+
+struct HttpResponse {
+    bool ok = false;     // the transport succeeded, whatever the status
+    int status = 0;      // HTTP status; 0 when the transport failed
+    std::string body;    // empty when the transport failed
+    std::string error;   // "timeout", "reply too large", "unsupported scheme", or curl's text
+};
+
+class HttpClient {
+public:
+    using Done = std::function<void(const HttpResponse&)>;
+
+    // Process-wide; the first call initialises curl.
+    static HttpClient& instance();
+
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Returns a non-zero id. Only http and https are fetched; any other scheme completes with
+    // ok=false and error "unsupported scheme", delivered by a later poll() like any reply.
+    // Redirects between http(s) addresses are followed.
+    std::uint64_t start(HttpRequest req, Done done);
+
+    // Drops the request; its callback is never called. Unknown or finished ids are ignored, and it
+    // is safe from inside any callback, including the request's own.
+    void cancel(std::uint64_t id);
+
+    // Runs the transfers, waiting up to waitMs for socket activity when nothing has finished yet
+    // (0 = don't wait; returns at once when nothing is in flight), then runs the callbacks of the
+    // finished requests in the order they finished. Returns how many callbacks ran. Requests that
+    // finish during those callbacks are delivered by the next poll().
+    std::size_t poll(int waitMs);
+
+    // Started and not yet delivered or cancelled.
+    std::size_t active() const;
+
+    // Every request started, for the harness logs: method, full url (with a GET's form), encoded
+    // POST body. The platform never prints it: bodies may hold ids and keys.
+    struct Record {
+        HttpRequest::Method method;
+        std::string url;
+        std::string body;
+    };
+    const std::vector<Record>& history() const;
+    void clearHistory();
+
+private:
+    HttpClient();
+    ~HttpClient();
+
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pg

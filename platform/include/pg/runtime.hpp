@@ -1,0 +1,126 @@
+#pragma once
+// The runtime's clock and schedule.
+//
+// Time is one integer count of microseconds. The app reads the real clock; tests step it by
+// hand. After a frame-rate change at time t0, frame k (k = 1, 2, ...) is due at
+// t0 + floor(k * 10^6 / rate): 24 frames at 24 fps are exactly one second. Rate 0 means no frame
+// ticks; timers, delayed calls, tweens, input and network go on. A timer and a frame due at the
+// same instant: the timer first; tasks due at the same instant run in the order they were made.
+//
+// A frame tick: advance every playing clip on the stage one frame (parents before children, in
+// child order, hidden clips too, clips off the stage not at all), then send events::frame to
+// every listener in the order of registration, then render.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace pg {
+
+class Stage;
+class Domain;
+class Emitter;
+class Clip;
+struct Listener;
+
+class Runtime {
+public:
+    static Runtime& get();
+
+    std::int64_t now() const { return now_; }
+    // Whole milliseconds since the runtime started.
+    std::int64_t millis() const { return now_ / 1000; }
+
+    Stage& stage();
+
+    using TaskId = std::uint64_t;
+    // Runs fn at the given clock time (not before now), inside the current domain, which owns
+    // the task: tearing the domain down cancels it.
+    TaskId at(std::int64_t whenUs, std::function<void()> fn);
+    TaskId after(std::int64_t delayUs, std::function<void()> fn) { return at(now_ + delayUs, std::move(fn)); }
+    void cancel(TaskId id);
+    bool pending(TaskId id) const { return tasks_.count(id) != 0; }
+
+    void setFrameRate(double fps);
+    double frameRate() const { return rate_; }
+    std::int64_t frameCount() const { return frames_; }
+
+    // The earliest time something is due (a task or a frame), or INT64_MAX.
+    std::int64_t nextDue() const;
+    // Runs everything due up to and including t in order, then leaves the clock at t.
+    void runUntil(std::int64_t t);
+    void runFor(std::int64_t us) { runUntil(now_ + us); }
+    // Runs the next due item only (moving the clock to it); false when nothing is due.
+    bool step();
+
+    // Called after each frame's listeners: the window presents, a headless run may render.
+    void setRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+    // Called on every pass of the main loop and of runUntil: network and sound completions.
+    void addPoller(const void* owner, std::function<void()> poll);
+    void removePoller(const void* owner);
+    void poll();
+
+    // The per-frame listener list, in registration order across all objects.
+    void addFrameListener(Emitter* e, std::shared_ptr<void> listener);
+    void removeFrameListener(const std::shared_ptr<void>& listener);
+    void removeFrameListeners(Emitter* e);
+
+    // Clips made by code whose frame-1 script has not run yet; it runs when the code that made
+    // them returns to the runtime.
+    void queueScript(Clip* clip);
+    void flushScripts();
+
+    // A fresh runtime: clock 0, empty stage, rate 0, no tasks (tests).
+    void reset();
+
+private:
+    Runtime();
+    void runTask(std::uint64_t id);
+    void tickFrame();
+
+    struct Task {
+        std::int64_t when;
+        std::uint64_t seq;
+        std::function<void()> fn;
+        Domain* domain;
+        std::uint64_t ownId;
+    };
+    std::int64_t now_ = 0;
+    std::map<std::uint64_t, Task> tasks_;
+    std::map<std::pair<std::int64_t, std::uint64_t>, std::uint64_t> queue_;   // (when, seq) -> id
+    std::uint64_t seq_ = 1;
+    double rate_ = 0;
+    std::int64_t epoch_ = 0;
+    std::int64_t k_ = 0;
+    std::int64_t frames_ = 0;
+    std::shared_ptr<Stage> stage_;
+    std::function<void()> renderHook_;
+    std::vector<std::pair<const void*, std::function<void()>>> pollers_;
+    struct FrameEntry { Emitter* emitter; std::shared_ptr<void> listener; };
+    std::vector<FrameEntry> frameListeners_;
+    std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
+    bool flushing_ = false;
+};
+
+// A repeating timer: period in ms, repeat count (0 = for ever), a tick count that survives stop
+// and start. start() waits a full period before the first tick; the last tick is followed by
+// events::ticksDone. A running timer holds itself alive; stopping or dropping it inside its own
+// handler is safe.
+class Timer;
+std::shared_ptr<Timer> makeTimer(double delayMs, int repeatCount = 0);
+
+// A one-shot delayed call in the current domain; cancellable, never runs after its domain ends.
+class DelayedCall {
+public:
+    DelayedCall() = default;
+    DelayedCall(double delayMs, std::function<void()> fn);
+    ~DelayedCall() = default;
+    void cancel();
+    bool pending() const;
+
+private:
+    Runtime::TaskId id_ = 0;
+};
+
+}  // namespace pg

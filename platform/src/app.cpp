@@ -1,0 +1,79 @@
+#include "pg/app.hpp"
+
+#include "pg/runtime.hpp"
+#include "pg/save_store.hpp"
+#include "pg/stage.hpp"
+
+namespace pg {
+
+App& App::get() {
+    static std::shared_ptr<App> app(new App());
+    return *app;
+}
+
+void App::activate() {
+    if (active_) return;
+    active_ = true;
+    Event e(events::activate);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    Runtime::get().stage().cancelPress();
+    SaveStore::flushAll();
+    Event e(events::deactivate);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::exiting() {
+    Event e(events::exiting, false, true);
+    emit(e);
+    SaveStore::flushAll();
+}
+
+void App::networkChanged() {
+    Event e(events::networkChange);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::invoke(std::string reason, Value arguments) {
+    Event e(events::invoke);
+    e.text = std::move(reason);
+    e.data = std::move(arguments);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::key(int keyCode, bool down) {
+    Event e(down ? events::keyDown : events::keyUp, false, true);
+    e.keyCode = keyCode;
+    emit(e);
+    if (e.propagationStopped() || e.defaultPrevented()) {
+        Runtime::get().flushScripts();
+        return;
+    }
+    auto& stage = Runtime::get().stage();
+    if (down)
+        stage.keyDown(keyCode);
+    else
+        stage.keyUp(keyCode);
+}
+
+void App::exit(int code) {
+    exit_ = true;
+    exitCode_ = code;
+}
+
+void App::reset() {
+    unlistenAll();
+    active_ = true;
+    exit_ = false;
+    exitCode_ = 0;
+}
+
+}  // namespace pg

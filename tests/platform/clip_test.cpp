@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "harness.hpp"
+#include "pg/log.hpp"
+
+using namespace pg;
+
+namespace {
+
+std::vector<std::string> trace;
+
+const char* kArt = R"({
+  "symbols": {
+    "Child":  {"frames": 3, "children": [{"rect": [0, 0, 10, 10], "fill": "#00FF00"}]},
+    "Single": {"frames": 1},
+    "Parent": {"frames": 4, "labels": {"two": 2, "four": 4},
+               "children": [
+                 {"symbol": "Child", "name": "a"},
+                 {"symbol": "Child", "name": "b", "frames": [2, 3]},
+                 {"rect": [0, 0, 50, 50], "fill": "#FF0000", "frames": [1, 2]},
+                 {"symbol": "Child", "name": "mover", "x": 0, "keys": [{"frame": 4, "x": 30, "tween": true}]}
+               ]}
+  }
+})";
+
+struct ChildClip : Clip {
+    ChildClip() : Clip("Child") {
+        for (int f = 1; f <= 3; ++f) onFrame(f, [this, f] { trace.push_back(name() + ":" + std::to_string(f)); });
+    }
+};
+
+struct ParentClip : Clip {
+    bool childrenAtConstruction = false;
+    ParentClip() : Clip("Parent") {
+        childrenAtConstruction = child("a") != nullptr;
+        for (int f = 1; f <= 4; ++f) onFrame(f, [this, f] { trace.push_back("P:" + std::to_string(f)); });
+    }
+};
+
+struct ClipTest : ::testing::Test {
+    pgtest::Harness h;
+    ClipTest() {
+        trace.clear();
+        h.art(kArt);
+        Domain::host().defineClass<ChildClip>("Child");
+        Domain::host().defineClass<ParentClip>("Parent");
+    }
+    ~ClipTest() override {
+        Domain::host().defineClass("Child", nullptr);
+        Domain::host().defineClass("Parent", nullptr);
+    }
+    std::shared_ptr<ParentClip> parentOnStage() {
+        auto p = std::make_shared<ParentClip>();
+        h.stage().addChild(p);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(ClipTest, ArrivalUpdatesChildrenThenRunsOwnScriptThenNewChildrenFirstScripts) {
+    auto p = parentOnStage();
+    EXPECT_TRUE(p->childrenAtConstruction);
+    h.runtime().flushScripts();
+    EXPECT_EQ(trace, (std::vector<std::string>{"P:1", "a:1", "mover:1"}));
+
+    trace.clear();
+    h.frames(1);   // the parent first (b is new), then the older children advance; b does not
+    EXPECT_EQ(trace, (std::vector<std::string>{"P:2", "b:1", "a:2", "mover:2"}));
+    auto b = p->get<Clip>("b");
+    ASSERT_TRUE(b);
+
+    h.frames(1);
+    EXPECT_EQ(p->get<Clip>("b"), b);   // its span continues: same object
+    EXPECT_EQ(b->frame(), 2);
+    h.frames(1);
+    EXPECT_EQ(p->child("b"), nullptr);   // span ended at 3
+    EXPECT_DOUBLE_EQ(p->child("mover")->x(), 30);   // the keyed motion reached its end key
+    h.frames(1);                          // wraps to 1
+    EXPECT_EQ(p->frame(), 1);
+    h.frames(1);
+    EXPECT_NE(p->get<Clip>("b"), b);      // a new span: a fresh object at its frame 1
+    EXPECT_EQ(p->get<Clip>("b")->frame(), 1);
+}
+
+TEST_F(ClipTest, AJumpOnANewClipDropsItsPendingScriptAndAJumpToTheCurrentFrameDoesNothing) {
+    auto p = parentOnStage();
+    p->get<Clip>("a")->showFrame(3);
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:3"}));
+    p->showFrame(1);   // already there: nothing, the pending script still runs once
+    h.runtime().flushScripts();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:3", "P:1", "mover:1"}));
+    h.runtime().flushScripts();
+    EXPECT_EQ(trace.size(), 3u);
+}
+
+TEST_F(ClipTest, PlayingWrapsAndRerunsFrameOneStoppedAndSingleFrameClipsNeverRerun) {
+    auto c = std::make_shared<ChildClip>();
+    c->setName("c");
+    h.stage().addChild(c);
+    h.frames(4);
+    EXPECT_EQ(trace, (std::vector<std::string>{"c:1", "c:2", "c:3", "c:1", "c:2"}));
+
+    trace.clear();
+    c->stop();
+    h.frames(3);
+    EXPECT_TRUE(trace.empty());
+
+    auto single = std::make_shared<Clip>("Single");
+    int runs = 0;
+    single->onFrame(1, [&] { ++runs; });
+    h.stage().addChild(single);
+    h.frames(5);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(ClipTest, LabelsAndUnknownLabels) {
+    auto p = parentOnStage();
+    h.runtime().flushScripts();
+    p->showFrame("four");
+    EXPECT_EQ(p->frame(), 4);
+    EXPECT_EQ(p->label(), "four");
+    p->showFrame(3);
+    EXPECT_EQ(p->label(), "two");          // nearest label at or before
+    EXPECT_EQ(p->frameLabel(), "");
+    trace.clear();
+    log::clearRecent();
+    p->showFrame("nowhere");
+    EXPECT_EQ(p->frame(), 3);
+    EXPECT_TRUE(trace.empty());
+    bool logged = false;
+    for (auto& l : log::recent()) logged = logged || l.find("nowhere") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(ClipTest, CodeAddedChildrenSurviveAndCodeSetPropertiesStay) {
+    auto p = parentOnStage();
+    auto mine = std::make_shared<Node>();
+    p->addChild(mine);
+    auto mover = p->child("mover");
+    mover->setX(500);
+    h.frames(3);
+    EXPECT_EQ(mine->parent(), p.get());
+    EXPECT_DOUBLE_EQ(mover->x(), 500);
+    EXPECT_EQ(p->child("mover"), mover);
+    // Timeline children keep their depth below the code-added one.
+    EXPECT_EQ(p->indexOf(mine.get()), int(p->childCount()) - 1);
+}
+
+TEST_F(ClipTest, HiddenClipsAdvanceAndClipsOffTheStageDoNot) {
+    auto hidden = std::make_shared<ChildClip>();
+    hidden->setVisible(false);
+    h.stage().addChild(hidden);
+    auto off = std::make_shared<ChildClip>();
+    h.frames(2);
+    EXPECT_EQ(hidden->frame(), 3);
+    EXPECT_EQ(off->frame(), 1);
+}

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "harness.hpp"
+#include "pg/module.hpp"
+
+using namespace pg;
+
+namespace {
+struct ModuleTest : ::testing::Test {
+    pgtest::Harness h;
+    int calls = 0;
+    std::shared_ptr<ModuleSlot> slot = std::make_shared<ModuleSlot>();
+    pgtest::Recorder rec;
+    ModuleTest() {
+        Domain::host().exposeCall("fixture.ping", [this] { ++calls; });
+        h.stage().addChild(slot);
+        rec.watch(*slot, events::loaded);
+        rec.watch(*slot, events::failed);
+    }
+};
+}  // namespace
+
+TEST_F(ModuleTest, EveryLoadStartsFreshAndNothingOfAnUnloadedModuleRunsOn) {
+    for (int round = 0; round < 2; ++round) {
+        slot->load("fixture_module");
+        ASSERT_TRUE(slot->content()) << round;
+        EXPECT_EQ(slot->content()->prop("loads").toNumber(), 1) << "statics are fresh at every load";
+        EXPECT_TRUE(slot->content()->onStage());
+        h.frames(2);
+        EXPECT_EQ(rec.take(), (std::vector<std::string>{"loaded"}));
+        calls = 0;
+        h.stage().emit("PING");
+        h.ms(25);
+        EXPECT_EQ(calls, 3);   // the stage event and two timer ticks
+        slot->unloadAndStop();
+        EXPECT_EQ(slot->childCount(), 0u);
+        calls = 0;
+        h.stage().emit("PING");
+        h.ms(100);
+        EXPECT_EQ(calls, 0);
+    }
+}
+
+TEST_F(ModuleTest, AModuleThatCannotBeLoadedLeavesTheSlotEmpty) {
+    for (const char* name : {"no_such_module", "../fixture_module", ""}) {
+        slot->load(name);
+        EXPECT_EQ(slot->childCount(), 0u) << name;
+        EXPECT_EQ(rec.take(), (std::vector<std::string>{"failed"})) << name;
+    }
+}
+
+TEST_F(ModuleTest, TheRootHearsProgressThenLoaded) {
+    slot->load("fixture_module");
+    pgtest::Recorder rootRec;
+    rootRec.watch(*slot->content(), events::progress);
+    rootRec.watch(*slot->content(), events::loaded);
+    h.frames(3);
+    EXPECT_EQ(rootRec.take(), (std::vector<std::string>{"progress@fixtureRoot", "progress@fixtureRoot", "loaded@fixtureRoot"}));
+    EXPECT_EQ(slot->bytesLoaded(), slot->bytesTotal());
+    EXPECT_GT(slot->bytesTotal(), 0);
+}

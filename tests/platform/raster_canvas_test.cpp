@@ -1,0 +1,284 @@
+#include "pg/raster_canvas.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace pg {
+namespace {
+
+int alphaAt(const RasterCanvas& c, int x, int y) { return c.pixels().at(x, y) >> 24; }
+int red(Argb p) { return (p >> 16) & 255; }
+int green(Argb p) { return (p >> 8) & 255; }
+int blue(Argb p) { return p & 255; }
+
+double coverage(const RasterCanvas& c) {
+    double sum = 0;
+    for (Argb p : c.pixels().pixels) sum += (p >> 24) / 255.0;
+    return sum;
+}
+
+int countWhere(const RasterCanvas& c, const std::function<bool(int, int, Argb)>& pred) {
+    int n = 0;
+    for (int y = 0; y < c.height(); ++y)
+        for (int x = 0; x < c.width(); ++x) n += pred(x, y, c.pixels().at(x, y)) ? 1 : 0;
+    return n;
+}
+
+const Matrix kIdentity;
+
+TEST(RenderRaster, WholePixelRectFillsExactlyItsPixels) {
+    RasterCanvas c(20, 20);
+    c.fillPath(Path::rect(2, 3, 5, 4), Matrix::translation(1, 1), 0xFF336699, 1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            bool in = x >= 3 && x < 8 && y >= 4 && y < 8;
+            ASSERT_EQ(c.pixels().at(x, y), in ? 0xFF336699u : 0u) << x << "," << y;
+        }
+}
+
+TEST(RenderRaster, RectFastPathAgreesWithScanlineFill) {
+    // The same rectangle, once as four corners (fast path) and once with an extra point on an
+    // edge (general scanline fill), at fractional positions and a scale.
+    Matrix m = Matrix::compose(3.3, 2.6, 1.5, 1.25, 0);
+    RasterCanvas fast(30, 30), scan(30, 30);
+    fast.fillPath(Path::rect(1.2, 1.7, 10.5, 9.3), m, 0xFF00FF00, 0.8);
+    scan.fillPath(Path::polygon({{1.2, 1.7}, {6, 1.7}, {11.7, 1.7}, {11.7, 11}, {1.2, 11}}), m, 0xFF00FF00, 0.8);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) ASSERT_NEAR(alphaAt(fast, x, y), alphaAt(scan, x, y), 40) << x << "," << y;
+    EXPECT_NEAR(coverage(fast), coverage(scan), 3.0);   // 4 sub-scanlines quantise the top and bottom rows
+    EXPECT_NEAR(coverage(fast), 10.5 * 1.5 * 9.3 * 1.25 * 0.8, 1.0);
+    EXPECT_EQ(alphaAt(fast, 12, 10), 204);   // inside: 0.8 alpha
+    EXPECT_NEAR(alphaAt(fast, 10, 4), 204 * 0.275, 1);   // the top row covers y 4.725..5
+}
+
+TEST(RenderRaster, EllipseCoverageMatchesItsArea) {
+    RasterCanvas c(40, 40);
+    c.fillPath(Path::ellipse(20, 20, 12, 7), kIdentity, 0xFFFF0000, 1);
+    EXPECT_NEAR(coverage(c), M_PI * 12 * 7, M_PI * 12 * 7 * 0.01);
+    EXPECT_EQ(c.pixels().at(20, 20), 0xFFFF0000u);
+    EXPECT_EQ(c.pixels().at(20, 12), 0u);   // above the top (y = 13)
+    EXPECT_EQ(c.pixels().at(7, 20), 0u);    // left of x = 8
+    // Edge pixels are partial and symmetric about the centre.
+    int left = alphaAt(c, 8, 17), right = alphaAt(c, 31, 22);
+    EXPECT_GT(left, 0);
+    EXPECT_LT(left, 255);
+    EXPECT_NEAR(left, right, 2);
+}
+
+TEST(RenderRaster, EvenOddLeavesAHole) {
+    RasterCanvas c(20, 20);
+    Path ring = Path::rect(2, 2, 16, 16);
+    ring.add(Path::rect(6, 6, 8, 8));   // same winding: non-zero would fill it
+    c.fillPath(ring, kIdentity, 0xFF000000, 1);
+    EXPECT_EQ(alphaAt(c, 3, 3), 255);
+    EXPECT_EQ(alphaAt(c, 10, 10), 0);
+    EXPECT_EQ(alphaAt(c, 13, 13), 0);
+    EXPECT_EQ(alphaAt(c, 14, 14), 255);
+}
+
+TEST(RenderRaster, ClipStackIntersectsAndPops) {
+    RasterCanvas c(20, 20);
+    c.pushClip({5, 5, 10, 10});
+    c.pushClip({0, 0, 8, 8});   // leaves 5..8
+    c.fillPath(Path::ellipse(10, 10, 10, 10), kIdentity, 0xFFFFFFFF, 1);
+    EXPECT_EQ(countWhere(c, [](int x, int y, Argb p) { return p && !(x >= 5 && x < 8 && y >= 5 && y < 8); }), 0);
+    EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p != 0; }), 9);
+    c.popClip();
+    c.fillPath(Path::rect(0, 0, 20, 20), kIdentity, 0xFFFFFFFF, 1);
+    EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p != 0; }), 100);
+    c.popClip();
+    c.popClip();   // unmatched: ignored
+    c.clear(0xFF000000);
+    EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p == 0xFF000000; }), 400);
+}
+
+TEST(RenderRaster, AlphaBlendsSourceOverInStraightArgb) {
+    struct Case {
+        const char* name;
+        Argb below;
+        Argb color;
+        double alpha;
+        Argb expected;
+    };
+    const Case cases[] = {
+        {"half red over opaque blue", 0xFF0000FF, 0xFFFF0000, 0.5, 0xFF800080},
+        {"colour alpha times draw alpha", 0xFF0000FF, 0x80FF0000, 1.0, 0xFF80007F},
+        {"onto transparent keeps the colour", 0, 0xFFFF0000, 0.5, 0x80FF0000},
+        {"half over half", 0x80000000, 0x80FFFFFF, 1.0, 0xC0AAAAAA},
+        {"invisible colour changes nothing", 0xFF0000FF, 0x00FF0000, 1.0, 0xFF0000FF},
+        {"zero alpha changes nothing", 0, 0xFFFF0000, 0.0, 0},
+    };
+    for (const auto& t : cases) {
+        RasterCanvas c(4, 4);
+        c.clear(t.below);
+        c.fillPath(Path::rect(0, 0, 4, 4), kIdentity, t.color, t.alpha);
+        Argb got = c.pixels().at(1, 1);
+        EXPECT_NEAR(int(got >> 24), int(t.expected >> 24), 1) << t.name;
+        EXPECT_NEAR(red(got), red(t.expected), 1) << t.name;
+        EXPECT_NEAR(green(got), green(t.expected), 1) << t.name;
+        EXPECT_NEAR(blue(got), blue(t.expected), 1) << t.name;
+    }
+}
+
+PixelBuffer quadImage() {
+    // 2x2: red green / blue transparent
+    PixelBuffer img(2, 2);
+    img.set(0, 0, 0xFFFF0000);
+    img.set(1, 0, 0xFF00FF00);
+    img.set(0, 1, 0xFF0000FF);
+    return img;
+}
+
+TEST(RenderRaster, ImageThroughScaleAndRotation) {
+    PixelBuffer img = quadImage();
+    struct Case {
+        const char* name;
+        Matrix m;
+        Point red, green, blue, empty;   // device points expected to show each quadrant
+    };
+    const Case cases[] = {
+        {"scaled and moved", Matrix::compose(4, 6, 5, 5, 0), {6, 8}, {11, 8}, {6, 13}, {11, 13}},
+        {"rotated 90 degrees", Matrix::compose(20, 2, 5, 5, 90), {17, 4}, {17, 9}, {12, 4}, {12, 9}},
+        {"flipped", Matrix{-5, 0, 0, 5, 20, 0}, {17, 2}, {12, 2}, {17, 7}, {12, 7}},
+    };
+    for (const auto& t : cases) {
+        RasterCanvas c(24, 24);
+        c.drawImage(img, t.m, 1, false);
+        EXPECT_EQ(c.pixels().at(int(t.red.x), int(t.red.y)), 0xFFFF0000u) << t.name;
+        EXPECT_EQ(c.pixels().at(int(t.green.x), int(t.green.y)), 0xFF00FF00u) << t.name;
+        EXPECT_EQ(c.pixels().at(int(t.blue.x), int(t.blue.y)), 0xFF0000FFu) << t.name;
+        EXPECT_EQ(c.pixels().at(int(t.empty.x), int(t.empty.y)), 0u) << t.name;
+        EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p != 0; }), 75) << t.name;
+    }
+}
+
+TEST(RenderRaster, ImageAlphaClipAndSmoothing) {
+    PixelBuffer img = quadImage();
+    RasterCanvas c(40, 20);
+    c.pushClip({0, 0, 15, 20});
+    c.drawImage(img, Matrix::scaling(10, 10), 0.5, false);
+    EXPECT_EQ(c.pixels().at(2, 2), 0x80FF0000u);
+    EXPECT_EQ(c.pixels().at(12, 2), 0x8000FF00u);
+    EXPECT_EQ(c.pixels().at(17, 2), 0u);   // clipped
+    c.popClip();
+
+    // Bilinear: between red and green the colour mixes; no dark fringe towards transparency.
+    RasterCanvas s(20, 20);
+    s.drawImage(img, Matrix::scaling(10, 10), 1, true);
+    Argb mid = s.pixels().at(10, 2);
+    EXPECT_GT(red(mid), 60);
+    EXPECT_GT(green(mid), 60);
+    Argb fade = s.pixels().at(10, 15);   // blue fading into the transparent corner
+    EXPECT_GT(int(fade >> 24), 60);
+    EXPECT_LT(int(fade >> 24), 200);
+    EXPECT_EQ(fade & 0xFFFFFF, 0x0000FFu);
+}
+
+TEST(RenderRaster, StrokeCoversTheOutlineWithRoundJoins) {
+    RasterCanvas c(40, 40);
+    c.strokePath(Path::rect(10, 10, 20, 20), kIdentity, 4, 0xFF0000FF, 1);
+    EXPECT_EQ(c.pixels().at(20, 9), 0xFF0000FFu);    // on the top edge
+    EXPECT_EQ(c.pixels().at(10, 10), 0xFF0000FFu);   // a corner, where quads and join overlap
+    EXPECT_EQ(c.pixels().at(20, 20), 0u);            // inside
+    EXPECT_EQ(c.pixels().at(20, 13), 0u);
+    // Round join: the outer corner pixel is only partly covered.
+    int corner = alphaAt(c, 8, 8);
+    EXPECT_GT(corner, 0);
+    EXPECT_LT(corner, 255);
+    EXPECT_EQ(alphaAt(c, 7, 7), 0);
+    // Total: a 24x24 square minus 16x16, minus the four rounded-off corners.
+    double expected = 24 * 24 - 16 * 16 - 4 * (4 - M_PI);
+    EXPECT_NEAR(coverage(c), expected, 2);
+}
+
+TEST(RenderRaster, StrokeWidthScalesButStaysVisible) {
+    RasterCanvas wide(40, 40), hair(40, 40);
+    wide.strokePath(Path::rect(5, 5, 10, 10), Matrix::scaling(2, 2), 2, 0xFF000000, 1);
+    EXPECT_EQ(alphaAt(wide, 20, 8), 255);   // 4 device pixels wide around y = 10
+    EXPECT_EQ(alphaAt(wide, 20, 11), 255);
+    EXPECT_EQ(alphaAt(wide, 20, 12), 0);
+    hair.strokePath(Path::rect(5.5, 5.5, 10, 10), kIdentity, 0, 0xFF000000, 1);
+    EXPECT_EQ(alphaAt(hair, 10, 5), 255);
+    EXPECT_EQ(alphaAt(hair, 10, 4), 0);
+}
+
+TEST(RenderRaster, LayerAlphaAppliesToTheGroup) {
+    RasterCanvas c(30, 10);
+    c.pushLayer();
+    c.fillPath(Path::rect(0, 0, 20, 10), kIdentity, 0xFFFF0000, 1);
+    c.fillPath(Path::rect(10, 0, 20, 10), kIdentity, 0xFFFF0000, 1);
+    EXPECT_EQ(c.pixels().at(5, 5), 0u);   // nothing reaches the base until the pop
+    c.popLayer(nullptr, 0.5);
+    EXPECT_EQ(c.pixels().at(5, 5), 0x80FF0000u);
+    EXPECT_EQ(c.pixels().at(15, 5), 0x80FF0000u);   // overlap no denser than the rest
+    c.popLayer(nullptr, 1);                          // unmatched: ignored
+
+    // A reused layer starts transparent again.
+    c.pushLayer();
+    c.popLayer(nullptr, 1);
+    EXPECT_EQ(c.pixels().at(5, 5), 0x80FF0000u);
+}
+
+TEST(RenderRaster, OuterGlowSpreadsColourOutsideTheShape) {
+    RasterCanvas c(60, 60);
+    GlowFilter glow{0xFFFF0000, 1, 8, 8, 2, false};
+    c.pushLayer();
+    c.fillPath(Path::rect(20, 20, 20, 20), kIdentity, 0xFFFFFFFF, 1);
+    c.popLayer(&glow, 1);
+    EXPECT_EQ(c.pixels().at(30, 30), 0xFFFFFFFFu);   // content over its glow
+    Argb near = c.pixels().at(30, 18);
+    EXPECT_GT(int(near >> 24), 80);
+    EXPECT_EQ(near & 0xFFFFFF, 0xFF0000u);
+    EXPECT_GT(alphaAt(c, 30, 16), 0);   // fades with distance
+    EXPECT_LT(alphaAt(c, 30, 16), int(near >> 24));
+    EXPECT_EQ(c.pixels().at(30, 5), 0u);
+    EXPECT_EQ(c.pixels().at(5, 5), 0u);
+}
+
+TEST(RenderRaster, InnerGlowTintsInsideTheEdgeOnly) {
+    RasterCanvas c(60, 60);
+    GlowFilter glow{0xFFFF0000, 1, 8, 8, 2, true};
+    c.pushLayer();
+    c.fillPath(Path::rect(20, 20, 20, 20), kIdentity, 0xFF0000FF, 1);
+    c.popLayer(&glow, 1);
+    Argb edge = c.pixels().at(30, 20);
+    EXPECT_EQ(int(edge >> 24), 255);
+    EXPECT_GT(red(edge), 100);
+    EXPECT_EQ(c.pixels().at(30, 30), 0xFF0000FFu);   // the middle is out of reach
+    EXPECT_EQ(c.pixels().at(30, 18), 0u);            // nothing outside
+}
+
+TEST(RenderRaster, DrawsIntoAGivenBuffer) {
+    PixelBuffer target(8, 8, 0xFF000000);
+    {
+        RasterCanvas c(target);
+        EXPECT_EQ(c.width(), 8);
+        c.fillPath(Path::rect(0, 0, 4, 8), kIdentity, 0xFFFFFFFF, 1);
+    }
+    EXPECT_EQ(target.at(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(target.at(6, 1), 0xFF000000u);
+}
+
+TEST(RenderRaster, HostileInputDrawsNothingAndDoesNotCrash) {
+    RasterCanvas c(16, 16);
+    const double inf = INFINITY;
+    c.fillPath(Path::polygon({{0, 0}, {NAN, 5}, {10, 10}}), kIdentity, 0xFFFFFFFF, 1);
+    c.fillPath(Path::rect(-1e12, -1e12, 2e12, 2e12), kIdentity, 0xFFFFFFFF, NAN);
+    c.fillPath(Path::ellipse(8, 8, 4, 4), Matrix{0, 0, 0, 0, 0, 0}, 0xFFFFFFFF, 1);
+    c.strokePath(Path::rect(2, 2, 4, 4), kIdentity, inf, 0xFFFFFFFF, 1);
+    c.drawImage(PixelBuffer(), kIdentity, 1, true);
+    c.drawImage(quadImage(), Matrix{inf, 0, 0, 1, 0, 0}, 1, true);
+    c.pushClip({NAN, 0, 5, 5});
+    c.fillPath(Path::rect(0, 0, 16, 16), kIdentity, 0xFFFFFFFF, 1);
+    c.popClip();
+    EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p != 0; }), 0);
+
+    // Huge but finite coordinates still fill what is on the canvas.
+    c.fillPath(Path::polygon({{-1e12, -1e12}, {1e12, -1e12}, {0, 1e12}}), kIdentity, 0xFFFFFFFF, 1);
+    EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p == 0xFFFFFFFF; }), 256);
+}
+
+}  // namespace
+}  // namespace pg

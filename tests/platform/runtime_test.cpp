@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "harness.hpp"
+#include "pg/timer.hpp"
+
+using namespace pg;
+
+namespace {
+struct FrameCounter : Object {
+    std::vector<std::int64_t> at;
+    void on(Event&) { at.push_back(Runtime::get().now()); }
+};
+}  // namespace
+
+TEST(Runtime, FramesFollowTheRateScheduleExactly) {
+    pgtest::Harness h;
+    FrameCounter fc;
+    auto n = std::make_shared<Node>();   // off the stage: frame listeners still run
+    n->listen(events::frame, Handler(&fc, &FrameCounter::on));
+    h.ms(1000);
+    ASSERT_EQ(fc.at.size(), 24u);
+    EXPECT_EQ(fc.at.back(), 1000000);
+    EXPECT_EQ(fc.at[0], 41666);   // floor(10^6 / 24)
+    EXPECT_EQ(fc.at[1], 83333);
+
+    // A change of rate starts a new schedule from now.
+    fc.at.clear();
+    h.stage().setFrameRate(10);
+    h.ms(250);
+    EXPECT_EQ(fc.at, (std::vector<std::int64_t>{1100000, 1200000}));
+
+    // Rate 0: no frames, but tasks go on.
+    fc.at.clear();
+    h.stage().setFrameRate(0);
+    bool ran = false;
+    DelayedCall call(500, [&] { ran = true; });
+    h.ms(5000);
+    EXPECT_TRUE(fc.at.empty());
+    EXPECT_TRUE(ran);
+}
+
+TEST(Runtime, TimersRunBeforeAFrameDueAtTheSameInstantAndTasksKeepTheirOrder) {
+    pgtest::Harness h;
+    h.stage().setFrameRate(10);   // frames at 100 ms, 200 ms, ...
+    std::vector<std::string> order;
+    struct F : Object {
+        std::vector<std::string>* o;
+        void on(Event&) { o->push_back("frame"); }
+    } f;
+    f.o = &order;
+    h.stage().listen(events::frame, Handler(&f, &F::on));
+    DelayedCall a(100, [&] { order.push_back("a"); });
+    DelayedCall b(100, [&] { order.push_back("b"); });
+    auto t = makeTimer(100, 1);
+    struct T : Object {
+        std::vector<std::string>* o;
+        void on(Event&) { o->push_back("timer"); }
+    } tt;
+    tt.o = &order;
+    t->listen(events::tick, Handler(&tt, &T::on));
+    t->start();
+    h.ms(100);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "timer", "frame"}));
+}
+
+TEST(Runtime, FrameListenersRunInRegistrationOrderAcrossObjects) {
+    pgtest::Harness h;
+    std::vector<int> order;
+    auto a = std::make_shared<Node>(), b = std::make_shared<Node>();
+    b->listen(events::frame, Handler::token(b.get(), "1", [&](Event&) { order.push_back(1); }));
+    a->listen(events::frame, Handler::token(a.get(), "2", [&](Event&) { order.push_back(2); }));
+    b->listen(events::frame, Handler::token(b.get(), "3", [&](Event&) { order.push_back(3); }));
+    h.frames(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Runtime, DelayedCallsCancelAndNeverRunAfterTheirDomainEnds) {
+    pgtest::Harness h;
+    int runs = 0;
+    DelayedCall kept(10, [&] { ++runs; });
+    DelayedCall cancelled(10, [&] { runs += 100; });
+    cancelled.cancel();
+    {
+        Domain module("m", &Domain::host());
+        {
+            Domain::Scope s(module);
+            DelayedCall owned(10, [&] { runs += 1000; });
+        }
+        module.teardown();
+    }
+    h.ms(20);
+    EXPECT_EQ(runs, 1);
+}
+
+struct TimerProbe : Object {
+    std::vector<std::string> log;
+    std::shared_ptr<Timer> timer;
+    bool stopInTick = false, dropInTick = false;
+    void tick(Event&) {
+        log.push_back("tick" + std::to_string(timer ? timer->count() : -1) + "@" + std::to_string(Runtime::get().now() / 1000));
+        if (stopInTick) timer->stop();
+        if (dropInTick) timer.reset();
+    }
+    void done(Event&) { log.push_back("done@" + std::to_string(Runtime::get().now() / 1000)); }
+    void watch() {
+        timer->listen(events::tick, Handler(this, &TimerProbe::tick));
+        timer->listen(events::ticksDone, Handler(this, &TimerProbe::done));
+    }
+};
+
+TEST(Timer, CountsSurviveStopAndARestartWaitsAFullPeriod) {
+    pgtest::Harness h;
+    TimerProbe p;
+    p.timer = makeTimer(1000, 3);
+    p.watch();
+    p.timer->start();
+    h.ms(1500);
+    p.timer->stop();
+    h.ms(3000);             // stopped: nothing
+    p.timer->start();       // at 4500 ms: next tick a full period later
+    h.ms(5000);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"tick1@1000", "tick2@5500", "tick3@6500", "done@6500"}));
+    EXPECT_FALSE(p.timer->running());
+    p.timer->start();       // a finished timer does not start again until reset
+    EXPECT_FALSE(p.timer->running());
+    p.timer->reset();
+    EXPECT_EQ(p.timer->count(), 0);
+}
+
+TEST(Timer, StoppingOrDroppingInsideItsOwnHandlerIsSafe) {
+    pgtest::Harness h;
+    TimerProbe stop;
+    stop.timer = makeTimer(100);
+    stop.watch();
+    stop.stopInTick = true;
+    stop.timer->start();
+    h.ms(1000);
+    EXPECT_EQ(stop.log.size(), 1u);
+
+    TimerProbe drop;
+    drop.timer = makeTimer(100);
+    drop.watch();
+    drop.dropInTick = true;
+    drop.timer->start();
+    h.ms(250);   // the running timer stays alive while scheduled: it goes on ticking
+    EXPECT_EQ(drop.log.size(), 2u);
+}

@@ -1,0 +1,235 @@
+#include "pg/save_store.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "pg/log.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pg::SaveStore;
+using pg::Value;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+bool logged(const std::string& part) {
+    for (const std::string& line : pg::log::recent())
+        if (line.find(part) != std::string::npos) return true;
+    return false;
+}
+
+class SaveStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "pg-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        dir = root / "data";
+        SaveStore::setDataDirectory(dir);
+        pg::log::setEcho(false);
+        pg::log::clearRecent();
+    }
+    void TearDown() override {
+        SaveStore::onWrite = nullptr;  // it may point into the finished test body
+        SaveStore::closeAll();
+        SaveStore::setDataDirectory({});
+        pg::log::setEcho(true);
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    fs::path root, dir;
+};
+
+TEST_F(SaveStoreTest, SameObjectWhileOpenAndFreshReadAfterClose) {
+    auto a = SaveStore::open("profile");
+    EXPECT_EQ(SaveStore::open("profile"), a);
+    EXPECT_NE(SaveStore::open("other"), a);
+    EXPECT_TRUE(fs::exists(dir));
+
+    a->set("level", 3);
+    a->close();
+    EXPECT_FALSE(a->flush());  // a closed store must not overwrite a reopened one
+    auto b = SaveStore::open("profile");
+    EXPECT_NE(b, a);
+    EXPECT_EQ(b->get("level"), Value(3));
+    EXPECT_THROW(SaveStore::open(""), std::invalid_argument);
+}
+
+TEST_F(SaveStoreTest, ReopenFromDiskKeepsTypesExactly) {
+    std::vector<std::string> writes;
+    SaveStore::onWrite = [&](const std::string& name) { writes.push_back(name); };
+    {
+        auto s = SaveStore::open("game");
+        s->set("text1", "1");
+        s->set("num1", 1);
+        s->set("half", 0.5);
+        s->set("yes", true);
+        s->set("nothing", nullptr);
+        s->set("mixed", Value::array({1, "1", false, nullptr, Value::array({2})}));
+        Value nested = Value::object();
+        nested.set("inner", Value::object());
+        nested.get("inner").set("deep", "x");
+        s->set("nested", nested);
+        s->set("gone", 1);
+        s->erase("gone");
+        ASSERT_TRUE(s->flush());
+    }
+    EXPECT_EQ(writes, std::vector<std::string>{"game"});
+    SaveStore::closeAll();
+    EXPECT_EQ(writes.size(), 2u);  // closing writes too
+
+    auto s = SaveStore::open("game");
+    EXPECT_EQ(s->data().keys(), (std::vector<std::string>{"text1", "num1", "half", "yes", "nothing", "mixed", "nested"}));
+    EXPECT_EQ(s->get("text1"), Value("1"));
+    EXPECT_EQ(s->get("num1"), Value(1));
+    EXPECT_EQ(s->get("half"), Value(0.5));
+    EXPECT_EQ(s->get("yes"), Value(true));
+    EXPECT_TRUE(s->get("nothing").isNull());
+    EXPECT_FALSE(s->has("gone"));
+    Value mixed = s->get("mixed");
+    ASSERT_EQ(mixed.size(), 5u);
+    EXPECT_EQ(mixed.at(0), Value(1));
+    EXPECT_EQ(mixed.at(1), Value("1"));
+    EXPECT_EQ(mixed.at(2), Value(false));
+    EXPECT_TRUE(mixed.at(3).isNull());
+    EXPECT_EQ(mixed.at(4).at(0), Value(2));
+    EXPECT_EQ(s->get("nested").get("inner").get("deep"), Value("x"));
+}
+
+TEST_F(SaveStoreTest, WritesThroughSharedValuesReachTheFile) {
+    auto s = SaveStore::open("shared");
+    Value scores = Value::array({10});
+    s->set("scores", scores);
+    scores.push(20);             // after set: still the same array
+    s->data().set("direct", 1);  // data() is the store's own object
+    s->clear();
+    s->set("scores", scores);
+    Value kept = s->data();
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(readFile(s->file()), R"({"scores":[10,20]})");
+    scores.setAt(0, 99);
+    kept.set("late", true);  // clear() kept the same object, so this reference still writes through
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(readFile(s->file()), R"({"scores":[99,20],"late":true})");
+}
+
+TEST_F(SaveStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
+    const fs::path file = dir / "save.json";
+    for (std::string damage : {"not json {", "[1,2,3]", "", "\"text\""}) {
+        SaveStore::closeAll();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        writeFile(file, damage);
+        pg::log::clearRecent();
+
+        auto s = SaveStore::open("save");
+        EXPECT_EQ(s->file(), file);
+        EXPECT_TRUE(s->data().isObject());
+        EXPECT_TRUE(s->data().keys().empty()) << damage;
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(readFile(dir / "save.json.damaged-1"), damage);
+        EXPECT_TRUE(logged("damaged")) << damage;
+    }
+    // A second damaged file does not replace the first one kept aside.
+    SaveStore::closeAll();
+    writeFile(file, "again bad");
+    SaveStore::open("save");
+    EXPECT_EQ(readFile(dir / "save.json.damaged-1"), "\"text\"");
+    EXPECT_EQ(readFile(dir / "save.json.damaged-2"), "again bad");
+}
+
+TEST_F(SaveStoreTest, NamesNeverLeaveTheDataDirectoryAndStayDistinct) {
+    const std::vector<std::string> names = {
+        "../x", "a/b", "a%2Fb", "a_2Fb", ".", "..", ".hidden", "/abs", "..\\..\\y", std::string("nul\0byte", 8),
+        "ctl\x01\n", "sp ace", "\xC3\xA9t\xC3\xA9", "x", "X", std::string(300, '/'), std::string(300, '/') + "!",
+        std::string(190, 'a') + "1", std::string(190, 'a') + "2"};
+    std::set<fs::path> files;
+    for (const std::string& name : names) {
+        auto s = SaveStore::open(name);
+        EXPECT_EQ(s->name(), name);
+        EXPECT_EQ(s->file().parent_path(), dir) << s->file();
+        EXPECT_LE(s->file().filename().string().size(), 255u);
+        s->set("name", name);
+        ASSERT_TRUE(s->flush()) << s->file();
+        files.insert(s->file());
+    }
+    EXPECT_EQ(files.size(), names.size());
+    std::size_t onDisk = 0;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        EXPECT_TRUE(e.path() == dir || e.path().parent_path() == dir) << e.path();
+        ++onDisk;
+    }
+    EXPECT_EQ(onDisk, names.size() + 1);  // the data directory itself and one file per name
+
+    SaveStore::closeAll();
+    for (const std::string& name : names) EXPECT_EQ(SaveStore::open(name)->get("name"), Value(name));
+}
+
+// A failed write must leave the last good file in place; nothing half-written takes its place.
+void expectFailedFlushKeepsOldFile(const fs::path& dir, const std::function<void()>& breakWriting,
+                                   const std::function<void()>& repair) {
+    auto s = SaveStore::open("keep");
+    s->set("v", "old");
+    ASSERT_TRUE(s->flush());
+    const std::string before = readFile(s->file());
+
+    s->set("v", std::string(64 * 1024, 'n'));
+    int writes = 0;
+    SaveStore::onWrite = [&](const std::string&) { ++writes; };
+    pg::log::clearRecent();
+    breakWriting();
+    bool flushed = s->flush();
+    repair();
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(writes, 0);
+    EXPECT_TRUE(logged("not written"));
+    EXPECT_EQ(readFile(s->file()), before);
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path(), s->file()) << "left behind";
+}
+
+TEST_F(SaveStoreTest, FlushFailureInAnUnwritableDirectoryKeepsTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    expectFailedFlushKeepsOldFile(
+        dir, [&] { fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec); },
+        [&] { fs::permissions(dir, fs::perms::owner_all); });
+}
+
+TEST_F(SaveStoreTest, FlushFailureMidWriteKeepsTheOldFile) {
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    expectFailedFlushKeepsOldFile(
+        dir,
+        [&] {
+            rlimit small = saved;
+            small.rlim_cur = 4096;  // the write stops part way with EFBIG, even for root
+            setrlimit(RLIMIT_FSIZE, &small);
+        },
+        [&] { setrlimit(RLIMIT_FSIZE, &saved); });
+    signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(SaveStoreTest, FlushAllWritesEveryOpenStore) {
+    std::multiset<std::string> writes;
+    SaveStore::onWrite = [&](const std::string& name) { writes.insert(name); };
+    SaveStore::open("one")->set("k", 1);
+    SaveStore::open("two")->set("k", 2);
+    SaveStore::flushAll();
+    EXPECT_EQ(writes, (std::multiset<std::string>{"one", "two"}));
+    EXPECT_EQ(readFile(dir / "two.json"), R"({"k":2})");
+}
+
+}  // namespace

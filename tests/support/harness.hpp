@@ -1,0 +1,68 @@
+#pragma once
+// Drives the runtime headless for tests: a fresh stage and clock, art loaded from text, time
+// stepped by frames or milliseconds, presses at named objects through real hit testing, and a
+// recorder of events.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pg/art.hpp"
+#include "pg/clip.hpp"
+#include "pg/domain.hpp"
+#include "pg/event.hpp"
+#include "pg/runtime.hpp"
+#include "pg/stage.hpp"
+
+namespace pgtest {
+
+class Harness {
+public:
+    explicit Harness(double stageW = 800, double stageH = 480);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    pg::Stage& stage() { return pg::Runtime::get().stage(); }
+    pg::Runtime& runtime() { return pg::Runtime::get(); }
+
+    // Parses art (JSON text) into the host domain; throws pg::ArtError.
+    std::shared_ptr<pg::ArtLibrary> art(std::string_view json);
+
+    void frames(int n);                 // at the current frame rate (24 unless set)
+    void ms(double milliseconds);       // advance the clock, running everything due
+    std::int64_t now() const { return pg::Runtime::get().now(); }
+
+    // A node by a dotted path of names from the stage ("root.menu.playBtn").
+    std::shared_ptr<pg::Node> find(std::string_view path);
+    // A stage point on the node's drawn content (searching its bounds on a grid), or its centre.
+    pg::Point pointOn(const pg::Node& n);
+    // Press, release or tap at a node through real hit testing; false when the node (or one of
+    // its descendants) is not what the pointer hits there.
+    bool press(const pg::Node& n);
+    bool release(const pg::Node& n);
+    bool tap(const pg::Node& n);
+    bool tap(std::string_view path);
+    void pressAt(double sx, double sy);
+    void releaseAt(double sx, double sy);
+    void moveTo(double sx, double sy);
+    void key(int code);                 // down and up through the application
+
+private:
+    pg::Point toWindow(pg::Point stagePoint);
+};
+
+// Records the events of given types that reach an emitter.
+class Recorder {
+public:
+    void watch(pg::Emitter& e, std::string_view type, bool capture = false);
+    const std::vector<std::string>& seen() const { return seen_; }
+    std::vector<std::string> take();
+    void clear() { seen_.clear(); }
+
+private:
+    void on(pg::Event& e);
+    std::vector<std::string> seen_;
+};
+
+}  // namespace pgtest
