@@ -11,6 +11,7 @@ namespace {
 using namespace pg;
 
 constexpr int kW = 1280, kH = 720;
+constexpr Argb kBackground = 0xFF202830;   // frames start from the stage's opaque colour
 
 struct Shape {
     Path path;
@@ -36,6 +37,7 @@ std::vector<Shape> smallShapes() {
 
 void drawShapes(benchmark::State& state, double alpha) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     auto shapes = smallShapes();
     for (auto _ : state) {
         for (const auto& s : shapes) canvas.fillPath(s.path, s.m, s.color, alpha);
@@ -48,6 +50,7 @@ void SmallShapesTranslucent(benchmark::State& state) { drawShapes(state, 0.5); }
 
 void SmallShapesStroked(benchmark::State& state) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     auto shapes = smallShapes();
     for (auto _ : state) {
         for (const auto& s : shapes) canvas.strokePath(s.path, s.m, 2, s.color, 1);
@@ -57,8 +60,9 @@ void SmallShapesStroked(benchmark::State& state) {
 
 void ClearFrame(benchmark::State& state) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     for (auto _ : state) {
-        canvas.clear(0xFF202830);
+        canvas.clear(kBackground);
         benchmark::DoNotOptimize(canvas.pixels().pixels.data());
     }
 }
@@ -66,6 +70,7 @@ void ClearFrame(benchmark::State& state) {
 // 200 translucent-edged 64x64 sprites at whole-pixel positions, and a full-frame background.
 void Sprites(benchmark::State& state) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     PixelBuffer background(kW, kH, 0xFF336699);
     PixelBuffer sprite(64, 64);
     for (int y = 0; y < 64; ++y)
@@ -80,6 +85,7 @@ void Sprites(benchmark::State& state) {
 
 void TextLines(benchmark::State& state) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     TextStyle style;
     style.size = 18;
     for (auto _ : state) {
@@ -91,6 +97,7 @@ void TextLines(benchmark::State& state) {
 
 void GlowButton(benchmark::State& state) {
     RasterCanvas canvas(kW, kH);
+    canvas.clear(kBackground);
     GlowFilter glow{0xFFFFCC00, 1, 10, 10, 2, false};
     Path button = Path::roundRect(0, 0, 200, 60, 12);
     for (auto _ : state) {

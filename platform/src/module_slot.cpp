@@ -17,6 +17,11 @@ std::filesystem::path& packageDirSetting() {
     static std::filesystem::path dir;
     return dir;
 }
+
+std::vector<std::unique_ptr<Domain>>& retiredDomains() {
+    static std::vector<std::unique_ptr<Domain>> list;
+    return list;
+}
 }  // namespace
 
 bool ModuleHost::loadArt(const std::string& file) {
@@ -141,7 +146,9 @@ void ModuleSlot::unloadAndStop() {
     Runtime::get().flushScripts();
     // Nothing made by the module may outlive its code: weak references too.
     Runtime::get().stage().forgetDeadReferences();
-    domain_.reset();
+    // A torn-down domain stays allocated: objects of the module's statics, destroyed when the
+    // library closes, still unregister from it.
+    if (domain_) retiredDomains().push_back(std::move(domain_));
     if (library_) {
         dlclose(library_);
         library_ = nullptr;

@@ -66,7 +66,10 @@ void Node::place(double x, double y, double sx, double sy, double rot, double al
     x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot; alpha_ = alpha;
 }
 
-Matrix Node::localMatrix() const { return Matrix::compose(x_, y_, sx_, sy_, rot_); }
+Matrix Node::localMatrix() const {
+    if (rot_ == 0) return {sx_, 0, 0, sy_, x_, y_};
+    return Matrix::compose(x_, y_, sx_, sy_, rot_);
+}
 
 Matrix Node::stageMatrix() const {
     Matrix m = localMatrix();

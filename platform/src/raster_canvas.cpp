@@ -6,8 +6,7 @@
 #include "raster_blend.hpp"
 #include "raster_image.hpp"
 #include "raster_layer.hpp"
-#include "raster_scan.hpp"
-#include "raster_stroke.hpp"
+#include "raster_outline.hpp"
 #include "raster_text.hpp"
 
 namespace pg {
@@ -25,8 +24,7 @@ struct RasterCanvas::State {
     std::vector<IRect> clips;
     std::vector<Layer> layers;
     std::vector<PixelBuffer> spare;   // cleared layer buffers kept for reuse
-    raster::Scanner scanner;
-    std::vector<Point> points;
+    raster::OutlineDrawer outlines;
     std::vector<std::uint8_t> glowScratch;
 
     PixelBuffer& target() { return layers.empty() ? *base : layers.back().pixels; }
@@ -43,46 +41,6 @@ namespace {
 
 // Colour alpha times draw alpha, 0..255.
 std::uint32_t effectiveAlpha(Argb color, double alpha) { return raster::unitTo255(alpha * (alphaOf(color) / 255.0)); }
-
-// The device rectangle of a one-contour path that stays an axis-aligned rectangle through m.
-bool deviceRect(const Path& p, const Matrix& m, Rect& out) {
-    if (p.contours.size() != 1 || m.b != 0 || m.c != 0) return false;
-    const auto& c = p.contours[0];
-    std::size_t n = c.size();
-    if (n == 5 && c[4] == c[0]) n = 4;
-    if (n != 4) return false;
-    bool horizontalFirst = c[0].y == c[1].y;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Point& a = c[i];
-        const Point& b = c[(i + 1) % 4];
-        bool horizontal = (i % 2 == 0) == horizontalFirst;
-        if (horizontal ? a.y != b.y : a.x != b.x) return false;
-    }
-    out = m.mapRect(p.bounds());
-    return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.width) && std::isfinite(out.height);
-}
-
-// Exact-area anti-aliased rectangle.
-IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t rgb, std::uint32_t a) {
-    IRect box = raster::outerPixels(r).intersect(clip);
-    if (box.empty()) return {};
-    auto overlap = [](double lo, double hi, int i) { return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0); };
-    const int innerL = std::max(box.l, int(std::ceil(r.x))), innerR = std::min(box.r, int(std::floor(r.right())));
-    for (int y = box.t; y < box.b; ++y) {
-        double fy = overlap(r.y, r.bottom(), y);
-        std::uint32_t ay = std::uint32_t(std::lround(a * fy));
-        if (ay == 0) continue;
-        std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
-        if (innerL < innerR) {
-            raster::blendSpan(row + innerL, innerR - innerL, rgb, ay);
-            for (int x = box.l; x < innerL; ++x) row[x] = raster::blendOver(row[x], rgb, std::uint32_t(std::lround(ay * overlap(r.x, r.right(), x))));
-            for (int x = std::max(innerR, box.l); x < box.r; ++x) row[x] = raster::blendOver(row[x], rgb, std::uint32_t(std::lround(ay * overlap(r.x, r.right(), x))));
-        } else {
-            for (int x = box.l; x < box.r; ++x) row[x] = raster::blendOver(row[x], rgb, std::uint32_t(std::lround(ay * overlap(r.x, r.right(), x))));
-        }
-    }
-    return box;
-}
 
 }  // namespace
 
@@ -112,30 +70,12 @@ void RasterCanvas::clear(Argb color) {
 }
 
 void RasterCanvas::fillPath(const Path& p, const Matrix& m, Argb color, double alpha) {
-    std::uint32_t a = effectiveAlpha(color, alpha);
-    IRect clip = s_->clip();
-    if (a == 0 || clip.empty()) return;
-    Rect r;
-    if (deviceRect(p, m, r)) {
-        s_->touched(fillRect(s_->target(), r, clip, color & 0xFFFFFF, a));
-        return;
-    }
-    s_->scanner.reset();
-    for (const auto& c : p.contours) {
-        s_->points.resize(c.size());
-        for (std::size_t i = 0; i < c.size(); ++i) s_->points[i] = m.apply(c[i]);
-        s_->scanner.addContour(s_->points);
-    }
-    s_->touched(s_->scanner.fill(s_->target(), clip, raster::FillRule::EvenOdd, color & 0xFFFFFF, a));
+    s_->touched(s_->outlines.fill(s_->target(), p, m, s_->clip(), color & 0xFFFFFF, effectiveAlpha(color, alpha)));
 }
 
 void RasterCanvas::strokePath(const Path& p, const Matrix& m, double lineWidth, Argb color, double alpha) {
-    std::uint32_t a = effectiveAlpha(color, alpha);
-    IRect clip = s_->clip();
-    if (a == 0 || clip.empty()) return;
-    s_->scanner.reset();
-    raster::addStroke(s_->scanner, p, m, lineWidth);
-    s_->touched(s_->scanner.fill(s_->target(), clip, raster::FillRule::NonZero, color & 0xFFFFFF, a));
+    s_->touched(s_->outlines.stroke(s_->target(), p, m, lineWidth, s_->clip(), color & 0xFFFFFF,
+                                    effectiveAlpha(color, alpha)));
 }
 
 void RasterCanvas::drawImage(const PixelBuffer& img, const Matrix& m, double alpha, bool smooth) {

@@ -1,15 +1,18 @@
 #pragma once
-// Scanline polygon filler of the software raster.
+// Scanline polygon filling of the software raster: kSubScanlines sub-scanlines per pixel row,
+// exact horizontal coverage, into a sink (raster_sink.hpp).
 //
-// Edges are gathered in device space, bucketed by the first sub-scanline they cross (the edge
-// table), then swept row by row with kSub sub-scanlines per pixel and exact horizontal coverage.
-// Coverage is accumulated sparsely, so the inside of a row is blended as whole runs.
+// Scanner is the general filler: edges are gathered in device space, bucketed by the first
+// sub-scanline they cross (the edge table), and swept row by row. Coverage is accumulated per
+// column and the touched columns are kept in a bit set, so the inside of a row goes out as
+// whole spans. MonotoneFiller is the fast path for a single contour that every horizontal line
+// crosses at most twice (ellipses, rounded and rotated rectangles, convex polygons).
 #include <cstdint>
 #include <vector>
 
 #include "pg/geom.hpp"
-#include "pg/pixels.hpp"
 #include "raster_blend.hpp"
+#include "raster_sink.hpp"
 
 namespace pg::raster {
 
@@ -20,15 +23,14 @@ public:
     void reset();
     // A closed polygon in device pixels. sign (+1/-1) scales its winding, so that unions under
     // the non-zero rule can count every contour the same way round.
-    void addContour(const std::vector<Point>& pts, int sign = 1);
-    // Blends rgb at alpha a (0..255) by coverage into dst inside clip; returns the pixel
-    // rectangle that may have changed.
-    IRect fill(PixelBuffer& dst, const IRect& clip, FillRule rule, std::uint32_t rgb, std::uint32_t a);
+    void addContour(const Point* pts, std::size_t n, int sign = 1);
+    void addContour(const std::vector<Point>& pts, int sign = 1) { addContour(pts.data(), pts.size(), sign); }
+    // Sends the coverage inside clip (and the sink's bounds) to sink; returns the pixel
+    // rectangle it may have touched.
+    template <class Sink>
+    IRect fill(const IRect& clip, FillRule rule, Sink& sink);
 
 private:
-    static constexpr int kSub = 4;
-    static constexpr int kFull = 256 * kSub;
-
     struct Edge {
         double x0, y0, x1, y1;   // y0 < y1
         int dir;
@@ -39,9 +41,6 @@ private:
         int dir;
     };
 
-    void addSpan(double xa, double xb, int left, int right);
-    void emitRow(std::uint32_t* row, int right, std::uint32_t rgb, std::uint32_t a);
-
     std::vector<Edge> edges_;
     double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
 
@@ -49,8 +48,20 @@ private:
     std::vector<int> pendingNext_;
     std::vector<int> bucket_;         // first pending edge per sub-scanline, -1 for none
     std::vector<Active> active_;
-    std::vector<int> area_, delta_;   // per column, cleared as the row is emitted
-    std::vector<int> marks_;          // columns touched in the current row
+    std::vector<int> area_, delta_;   // per column of the box, cleared as each row goes out
+    std::vector<std::uint64_t> marks_;   // columns touched in the current row
+};
+
+class MonotoneFiller {
+public:
+    // Fills the polygon pts (device pixels) when every horizontal line crosses its outline at
+    // most twice, where even-odd and non-zero agree; false (nothing sent) for any other.
+    template <class Sink>
+    bool fill(const Point* pts, std::size_t n, const IRect& clip, Sink& sink, IRect& touched);
+
+private:
+    std::vector<int> xs_;    // per sample, the x of each side
+    std::vector<int> acc_;   // per column of the box, coverage steps of the current row
 };
 
 }  // namespace pg::raster

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <deque>
 
 #include "pg/clip.hpp"
 #include "pg/domain.hpp"
@@ -109,22 +110,30 @@ void Runtime::runTask(std::uint64_t id) {
 }
 
 namespace {
-void advanceTree(Node& n, std::int64_t frame) {
-    if (auto* c = dynamic_cast<Clip*>(&n)) {
+// Children are walked from a snapshot (scripts may change the list); the snapshot buffers are
+// reused per depth so a frame allocates nothing once warm (a deque: growing it deeper keeps
+// the outer levels valid).
+void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
+    if (Clip* c = n.asClip()) {
         if (c->playing() && c->bornFrame() != frame) c->advance();
     }
-    if (auto* box = dynamic_cast<Container*>(&n)) {
-        auto kids = box->children();
-        for (auto& k : kids)
-            if (k->parent() == box) advanceTree(*k, frame);
+    Container* box = n.asContainer();
+    if (!box || box->childCount() == 0) return;
+    if (buffers.size() <= depth) buffers.resize(depth + 1);
+    auto& kids = buffers[depth];
+    kids.assign(box->children().begin(), box->children().end());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Node* k = kids[i].get();
+        if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
     }
+    kids.clear();
 }
 }  // namespace
 
 void Runtime::tickFrame() {
     ++frames_;
     auto hold = stage_;
-    advanceTree(stage(), frames_);
+    advanceTree(stage(), frames_, walkBuffers_, 0);
     flushScripts();
     auto listeners = frameListeners_;
     for (auto& f : listeners) {

@@ -11,7 +11,9 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
+#include "pg/domain.hpp"
 #include "pg/json.hpp"
 #include "pg/log.hpp"
 
@@ -25,9 +27,41 @@ namespace {
 constexpr ParseLimits kStoreLimits{std::size_t{64} << 20, 512};
 constexpr std::size_t kMaxEncodedName = 200;
 
-std::map<std::string, std::shared_ptr<SaveStore>>& openStores() {
-    static std::map<std::string, std::shared_ptr<SaveStore>> stores;
-    return stores;
+// Who keeps a store open: the host for the whole run, a module's domain until it ends.
+struct OpenStore {
+    std::shared_ptr<SaveStore> store;
+    bool hostHolds = false;
+    std::map<Domain*, std::uint64_t> holds;   // domain -> its stop action
+};
+
+// Never destroyed: a module domain that ends during the program's exit still finds it.
+std::map<std::string, OpenStore>& openStores() {
+    static auto* stores = new std::map<std::string, OpenStore>();
+    return *stores;
+}
+
+// A domain's end lets go of the store; the last one to let go closes it.
+void release(const std::weak_ptr<SaveStore>& weak, Domain* domain) {
+    auto store = weak.lock();
+    if (!store) return;
+    auto& stores = openStores();
+    auto it = stores.find(store->name());
+    if (it == stores.end() || it->second.store != store) return;
+    it->second.holds.erase(domain);
+    if (it->second.holds.empty() && !it->second.hostHolds) store->close();
+}
+
+void hold(OpenStore& entry) {
+    Domain& domain = Domain::current();
+    if (&domain == &Domain::host()) {
+        entry.hostHolds = true;
+        return;
+    }
+    // A domain already torn down would never run the stop action.
+    if (domain.tornDown() || entry.holds.count(&domain)) return;
+    std::weak_ptr<SaveStore> weak = entry.store;
+    Domain* d = &domain;
+    entry.holds[d] = domain.own([weak, d] { release(weak, d); });
 }
 
 std::optional<std::filesystem::path>& chosenDirectory() {
@@ -118,11 +152,14 @@ SaveStore::SaveStore(std::string name, std::filesystem::path file) : name_(std::
 std::shared_ptr<SaveStore> SaveStore::open(const std::string& name) {
     if (name.empty()) throw std::invalid_argument("a save store needs a name");
     auto& stores = openStores();
-    if (auto it = stores.find(name); it != stores.end()) return it->second;
-    std::shared_ptr<SaveStore> store(new SaveStore(name, dataDirectory() / fileNameFor(name)));
-    store->load();
-    stores.emplace(name, store);
-    return store;
+    auto it = stores.find(name);
+    if (it == stores.end()) {
+        std::shared_ptr<SaveStore> store(new SaveStore(name, dataDirectory() / fileNameFor(name)));
+        store->load();
+        it = stores.emplace(name, OpenStore{std::move(store)}).first;
+    }
+    hold(it->second);
+    return it->second.store;
 }
 
 void SaveStore::load() {
@@ -168,13 +205,13 @@ std::filesystem::path SaveStore::dataDirectory() {
 }
 
 void SaveStore::flushAll() {
-    for (auto& [name, store] : openStores()) store->flush();
+    for (auto& [name, entry] : openStores()) entry.store->flush();
 }
 
 void SaveStore::closeAll() {
-    auto stores = std::move(openStores());
-    openStores().clear();
-    for (auto& [name, store] : stores) store->close();
+    std::vector<std::shared_ptr<SaveStore>> stores;
+    for (auto& [name, entry] : openStores()) stores.push_back(entry.store);
+    for (auto& store : stores) store->close();
 }
 
 void SaveStore::clear() {
@@ -205,10 +242,19 @@ bool SaveStore::flush() {
 
 void SaveStore::close() {
     if (closed_) return;
-    flush();
+    // Forgetting a store that could not be written would lose its data: it stays open, and the
+    // next flush, close or deactivation tries again.
+    if (!flush()) {
+        log::warn("save store \"" + name_ + "\" stays open until it can be written");
+        return;
+    }
     closed_ = true;
     auto& stores = openStores();
-    if (auto it = stores.find(name_); it != stores.end() && it->second.get() == this) stores.erase(it);
+    auto it = stores.find(name_);
+    if (it == stores.end() || it->second.store.get() != this) return;
+    auto holds = std::move(it->second.holds);
+    stores.erase(it);
+    for (auto& [domain, id] : holds) domain->disown(id);
 }
 
 }  // namespace pg

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "pg/domain.hpp"
 #include "pg/log.hpp"
 
 namespace {
@@ -230,6 +231,67 @@ TEST_F(SaveStoreTest, FlushAllWritesEveryOpenStore) {
     SaveStore::flushAll();
     EXPECT_EQ(writes, (std::multiset<std::string>{"one", "two"}));
     EXPECT_EQ(readFile(dir / "two.json"), R"({"k":2})");
+}
+
+// A module's domain holds the stores it opened until it ends.
+std::shared_ptr<SaveStore> openIn(pg::Domain& d, const std::string& name) {
+    pg::Domain::Scope scope(d);
+    return SaveStore::open(name);
+}
+
+TEST_F(SaveStoreTest, StoreOfAModuleIsWrittenAndForgottenWhenItsDomainEnds) {
+    pg::Domain game("game", &pg::Domain::host());
+    auto s = openIn(game, "jiltwing");
+    EXPECT_EQ(openIn(game, "jiltwing"), s);
+    s->set("skip", true);   // set only, never flushed
+    game.teardown();
+    EXPECT_EQ(readFile(dir / "jiltwing.json"), R"({"skip":true})");
+    EXPECT_NE(SaveStore::open("jiltwing"), s);
+}
+
+TEST_F(SaveStoreTest, StoreStaysOpenWhileTheHostOrAnotherDomainHoldsIt) {
+    auto host = SaveStore::open("LevelData");
+    {
+        pg::Domain game("game", &pg::Domain::host());
+        openIn(game, "LevelData")->set("previouslyViewed", true);
+    }
+    EXPECT_EQ(SaveStore::open("LevelData"), host);
+    EXPECT_EQ(host->get("previouslyViewed"), Value(true));
+
+    auto first = std::make_unique<pg::Domain>("first", &pg::Domain::host());
+    auto second = std::make_unique<pg::Domain>("second", &pg::Domain::host());
+    auto shared = openIn(*first, "shared");
+    openIn(*second, "shared")->set("k", 1);
+    first.reset();
+    EXPECT_EQ(openIn(*second, "shared"), shared);
+    EXPECT_FALSE(fs::exists(dir / "shared.json"));
+    second.reset();
+    EXPECT_EQ(readFile(dir / "shared.json"), R"({"k":1})");
+}
+
+TEST_F(SaveStoreTest, DomainThatLetGoEarlyNeverClosesALaterOpening) {
+    pg::Domain early("early", &pg::Domain::host());
+    pg::Domain later("later", &pg::Domain::host());
+    openIn(early, "profile")->close();
+    EXPECT_EQ(early.ownedCount(), 0u);
+    auto reopened = openIn(later, "profile");
+    early.teardown();
+    EXPECT_EQ(openIn(later, "profile"), reopened);
+}
+
+TEST_F(SaveStoreTest, StoreThatCannotBeWrittenStaysOpenRatherThanLoseItsData) {
+    pg::Domain game("game", &pg::Domain::host());
+    auto s = openIn(game, "loop");
+    s->set("score", 7);
+    Value self = Value::object();
+    self.set("me", self);   // no JSON for this
+    s->set("bad", self);
+    game.teardown();
+    EXPECT_TRUE(logged("stays open"));
+    EXPECT_EQ(SaveStore::open("loop"), s);
+    s->erase("bad");
+    SaveStore::closeAll();
+    EXPECT_EQ(readFile(dir / "loop.json"), R"({"score":7})");
 }
 
 }  // namespace

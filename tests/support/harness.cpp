@@ -1,16 +1,20 @@
 #include "harness.hpp"
 
+#include <chrono>
 #include <cmath>
 
 #include "pg/app.hpp"
+#include "pg/http_client.hpp"
 #include "pg/log.hpp"
 #include "pg/mixer.hpp"
+#include "pg/tweens.hpp"
 
 namespace pgtest {
 
 Harness::Harness(double stageW, double stageH) {
     pg::log::setEcho(false);
     pg::log::clearRecent();
+    pg::Domain::host().tweens().killAll();
     pg::Runtime::get().reset();
     pg::App::get().reset();
     pg::Mixer::instance().reset();
@@ -21,6 +25,7 @@ Harness::Harness(double stageW, double stageH) {
 }
 
 Harness::~Harness() {
+    pg::Domain::host().tweens().killAll();
     pg::Domain::host().setArt(nullptr);
     pg::Runtime::get().reset();
     pg::App::get().reset();
@@ -41,6 +46,16 @@ void Harness::frames(int n) {
 }
 
 void Harness::ms(double milliseconds) { runtime().runFor(std::int64_t(std::llround(milliseconds * 1000))); }
+
+bool Harness::waitFor(std::function<bool()> done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        pg::HttpClient::instance().poll(20);
+        pg::Runtime::get().poll();
+    }
+    return true;
+}
 
 std::shared_ptr<pg::Node> Harness::find(std::string_view path) { return stage().child(path); }
 

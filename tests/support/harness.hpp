@@ -2,6 +2,7 @@
 // Drives the runtime headless for tests: a fresh stage and clock, art loaded from text, time
 // stepped by frames or milliseconds, presses at named objects through real hit testing, and a
 // recorder of events.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,9 @@ public:
     void frames(int n);                 // at the current frame rate (24 unless set)
     void ms(double milliseconds);       // advance the clock, running everything due
     std::int64_t now() const { return pg::Runtime::get().now(); }
+    // Waits for network I/O (not the clock): polls the HTTP client and the runtime until done()
+    // holds or about timeoutMs of real time passed; returns done().
+    bool waitFor(std::function<bool()> done, int timeoutMs = 5000);
 
     // A node by a dotted path of names from the stage ("root.menu.playBtn").
     std::shared_ptr<pg::Node> find(std::string_view path);

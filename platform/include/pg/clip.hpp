@@ -57,6 +57,8 @@ public:
     const SymbolDef* symbolDef() const { return def_; }
     Domain* domain() const { return domain_; }
 
+    Clip* asClip() override { return this; }
+
     // Runtime: one frame of play (tick), and the pending frame-1 script.
     void advance();
     void runPending();

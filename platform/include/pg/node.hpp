@@ -25,6 +25,7 @@
 namespace pg {
 
 class Container;
+class Clip;
 class Stage;
 
 // Vector content of a node: filled or stroked outlines in the node's own space.
@@ -99,6 +100,9 @@ public:
     void setHandCursor(bool v) { handCursor_ = v; }
     // Shapes and static text pass the pointer to their parent.
     virtual bool targetable() const { return true; }
+    // Cheap kind checks for the per-frame walks.
+    virtual Container* asContainer() { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
     Drawing& drawing() { return drawing_; }
     const Drawing& drawing() const { return drawing_; }
@@ -205,6 +209,7 @@ public:
 
     Node* hitTarget(Point local) override;
     bool coversPoint(Point local) const override;
+    Container* asContainer() override { return this; }
 
 protected:
     void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const override;

@@ -11,6 +11,7 @@
 // child order, hidden clips too, clips off the stage not at all), then send events::frame to
 // every listener in the order of registration, then render.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 namespace pg {
 
 class Stage;
+class Node;
 class Domain;
 class Emitter;
 class Clip;
@@ -101,6 +103,7 @@ private:
     std::vector<FrameEntry> frameListeners_;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
+    std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows
 };
 
 // A repeating timer: period in ms, repeat count (0 = for ever), a tick count that survives stop

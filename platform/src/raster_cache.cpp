@@ -1,0 +1,79 @@
+#include "raster_cache.hpp"
+
+#include <bit>
+#include <climits>
+
+namespace pg::raster {
+
+std::uint64_t CoverageCache::hash(const std::vector<double>& key) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+    for (double v : key) {
+        h ^= std::bit_cast<std::uint64_t>(v);
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 32;
+    }
+    return h;
+}
+
+const CachedCoverage* CoverageCache::find(const std::vector<double>& key, std::uint64_t h) {
+    auto it = index_.find(h);
+    if (it == index_.end() || it->second->key != key) return nullptr;
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return &*it->second;
+}
+
+bool CoverageCache::seen(std::uint64_t h) {
+    std::uint64_t& slot = seen_[h % kSeenSlots];
+    bool before = slot == h;
+    slot = h;
+    return before;
+}
+
+const CachedCoverage& CoverageCache::insert(std::vector<double> key, std::uint64_t h, std::vector<CoverageRun> runs,
+                                            std::vector<std::uint16_t> covers) {
+    auto old = index_.find(h);
+    if (old != index_.end()) {   // a different key with the same hash: the newer one wins
+        bytes_ -= old->second->bytes();
+        lru_.erase(old->second);
+        index_.erase(old);
+    }
+    CachedCoverage entry{h, std::move(key), std::move(runs), std::move(covers), {}};
+    for (const CoverageRun& r : entry.runs) entry.bounds = entry.bounds.unite({r.x, r.y, r.x + r.len, r.y + 1});
+    bytes_ += entry.bytes();
+    lru_.push_front(std::move(entry));
+    index_[h] = lru_.begin();
+    while (lru_.size() > 1 && (bytes_ > kMaxBytes || lru_.size() > kMaxEntries)) {
+        bytes_ -= lru_.back().bytes();
+        index_.erase(lru_.back().hash);
+        lru_.pop_back();
+    }
+    return lru_.front();
+}
+
+IRect blitCoverage(PixelBuffer& dst, const CachedCoverage& c, int ox, int oy, const IRect& clip, std::uint32_t rgb,
+                   std::uint32_t a) {
+    IRect box = IRect{ox + c.bounds.l, oy + c.bounds.t, ox + c.bounds.r, oy + c.bounds.b}
+                    .intersect(clip)
+                    .intersect({0, 0, dst.width, dst.height});
+    if (box.empty() || a == 0) return {};
+    BlendSink sink(dst, rgb, a);
+    sink.prepare(box);
+    int rowY = INT_MIN;
+    for (const CoverageRun& r : c.runs) {
+        int y = oy + r.y;
+        if (y < box.t) continue;
+        if (y >= box.b) break;
+        int x0 = std::max(ox + r.x, box.l), x1 = std::min(ox + r.x + r.len, box.r);
+        if (x1 <= x0) continue;
+        if (y != rowY) sink.row(rowY = y);
+        if (r.cov != CoverageRun::kPerPixel) {
+            sink.span(x0, x1 - x0, r.cov);
+            continue;
+        }
+        const std::uint16_t* cov = c.covers.data() + r.first + (x0 - ox - r.x);
+        for (int x = x0; x < x1; ++x) sink.pixel(x, *cov++);
+    }
+    return box;
+}
+
+}  // namespace pg::raster
