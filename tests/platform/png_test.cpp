@@ -72,7 +72,7 @@ TEST(RenderPng, RejectsGarbageAndOversize) {
     std::string real = readFile(file);
     std::filesystem::remove(file);
 
-    std::string jpegHeader("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\x10\0\x20\0", 19);   // 8192x4096
+    std::string jpegHeader("\xFF\xD8\xFF\xE0\0\x04xx\xFF\xC0\0\x11\x08\x10\0\x20\0", 17);   // 8192x4096
     struct Case {
         const char* name;
         std::string bytes;

@@ -290,6 +290,7 @@ TEST_F(SaveStoreTest, StoreThatCannotBeWrittenStaysOpenRatherThanLoseItsData) {
     EXPECT_TRUE(logged("stays open"));
     EXPECT_EQ(SaveStore::open("loop"), s);
     s->erase("bad");
+    self.erase("me");   // break the cycle, or it is never freed
     SaveStore::closeAll();
     EXPECT_EQ(readFile(dir / "loop.json"), R"({"score":7})");
 }
