@@ -74,7 +74,8 @@ void Sprites(benchmark::State& state) {
     PixelBuffer background(kW, kH, 0xFF336699);
     PixelBuffer sprite(64, 64);
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x) sprite.set(x, y, (x < 4 || y < 4 ? 0x80000000u : 0xFF000000u) | std::uint32_t(x * 4 << 8));
+        for (int x = 0; x < 64; ++x)
+            sprite.set(x, y, (x < 4 || y < 4 ? 0x80000000u : 0xFF000000u) | std::uint32_t(x * 4 << 8));
     for (auto _ : state) {
         canvas.drawImage(background, Matrix(), 1, false);
         for (int i = 0; i < 200; ++i)

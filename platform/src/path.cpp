@@ -70,12 +70,6 @@ void Path::add(const Path& other) {
     contours.insert(contours.end(), other.contours.begin(), other.contours.end());
 }
 
-bool Path::empty() const {
-    for (auto& c : contours)
-        if (c.size() >= 3) return false;
-    return true;
-}
-
 Rect Path::bounds() const {
     bool any = false;
     double l = 0, t = 0, r = 0, b = 0;

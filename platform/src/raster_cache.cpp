@@ -6,12 +6,15 @@
 namespace pg::raster {
 
 std::uint64_t CoverageCache::hash(const std::vector<double>& key) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-    for (double v : key) {
-        h ^= std::bit_cast<std::uint64_t>(v);
-        h *= 0xFF51AFD7ED558CCDull;
+    // Four independent lanes, so that the multiplies overlap instead of waiting on each other.
+    std::uint64_t lane[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, key.size()};
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        std::uint64_t& h = lane[i & 3];
+        h = (h ^ std::bit_cast<std::uint64_t>(key[i])) * 0xFF51AFD7ED558CCDull;
         h ^= h >> 32;
     }
+    std::uint64_t h = lane[0];
+    for (int i = 1; i < 4; ++i) h = (h ^ lane[i]) * 0xC4CEB9FE1A85EC53ull, h ^= h >> 29;
     return h;
 }
 
@@ -23,6 +26,7 @@ const CachedCoverage* CoverageCache::find(const std::vector<double>& key, std::u
 }
 
 bool CoverageCache::seen(std::uint64_t h) {
+    if (seen_.empty()) seen_.assign(kSeenSlots, 0);
     std::uint64_t& slot = seen_[h % kSeenSlots];
     bool before = slot == h;
     slot = h;

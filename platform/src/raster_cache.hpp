@@ -45,7 +45,7 @@ private:
     std::list<CachedCoverage> lru_;   // most recently used first
     std::unordered_map<std::uint64_t, std::list<CachedCoverage>::iterator> index_;
     std::size_t bytes_ = 0;
-    std::vector<std::uint64_t> seen_ = std::vector<std::uint64_t>(kSeenSlots, 0);
+    std::vector<std::uint64_t> seen_;   // allocated on first use: many canvases live briefly
 };
 
 // Blends rgb at alpha a by the recorded coverage placed at (ox, oy), inside clip; returns the

@@ -31,7 +31,8 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
-// source's integer bounds [0, w) x [0, h).
+// source's integer bounds [0, w) x [0, h); at.row(row, x0, x1, u, v) blends source pixels
+// (u, v) onwards into row[x0..x1).
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
                 At at) {
@@ -42,8 +43,21 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     const Matrix inv = m.inverted();
     const double u0 = src.x, u1 = src.right(), v0 = src.y, v1 = src.bottom();
 
-    if (m.b == 0 && m.c == 0 && (!smooth || (std::abs(m.a) == 1 && std::abs(m.d) == 1 &&
-                                             m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty)))) {
+    const bool wholePixels = m.tx == std::floor(m.tx) && m.ty == std::floor(m.ty);
+    if (m.a == 1 && m.d == 1 && m.b == 0 && m.c == 0 && wholePixels) {
+        // 1:1 on whole pixels: rows of the source go straight across.
+        const int ox = int(m.tx), oy = int(m.ty);
+        const int x0 = std::max(box.l, ox + ceilInt(u0 - 0.5)), x1 = std::min(box.r, ox + ceilInt(u1 - 0.5));
+        const int y0 = std::max(box.t, oy + ceilInt(v0 - 0.5)), y1 = std::min(box.b, oy + ceilInt(v1 - 0.5));
+        if (x1 <= x0 || y1 <= y0) return {};
+        prefetchRows(dst.pixels.data(), dst.width, {x0, y0, x1, y1});
+        for (int y = y0; y < y1; ++y) {
+            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
+            at.row(row, x0, x1, x0 - ox, y - oy);
+        }
+        return IRect{x0, y0, x1, y1};
+    }
+    if (m.b == 0 && m.c == 0 && (!smooth || (std::abs(m.a) == 1 && std::abs(m.d) == 1 && wholePixels))) {
         // Axis-aligned: source columns and rows come from tables, no per-pixel arithmetic.
         std::vector<int> cols(std::size_t(box.r - box.l), -1);
         for (int x = box.l; x < box.r; ++x) {
@@ -91,32 +105,66 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     return box;
 }
 
+// Source pixels of an image, their alpha scaled by k.
+struct ImageSource {
+    const Argb* px;
+    int w;
+    std::uint32_t k;
+
+    std::uint32_t operator()(int x, int y) const {
+        std::uint32_t p = px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+        return k == 255 ? p : (div255((p >> 24) * k) << 24) | (p & 0xFFFFFF);
+    }
+    void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
+        const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
+        const int n = x1 - x0;
+        out += x0;
+        if (k == 255) {
+            std::uint32_t all = 0xFFFFFFFF;
+            for (int i = 0; i < n; ++i) all &= in[i];
+            if ((all >> 24) == 255) {   // an opaque row is a copy
+                std::copy(in, in + n, out);
+                return;
+            }
+        }
+        for (int i = 0; i < n; ++i) {
+            std::uint32_t p = k == 255 ? in[i] : (div255((in[i] >> 24) * k) << 24) | (in[i] & 0xFFFFFF);
+            std::uint32_t a = p >> 24;
+            out[i] = a == 255 ? p : blendOver(out[i], p, a);
+        }
+    }
+};
+
+// A coverage mask painted in one colour.
+struct MaskSource {
+    const std::uint8_t* cov;
+    int w;
+    std::uint32_t rgb, a;
+
+    std::uint32_t operator()(int x, int y) const {
+        return (div255(cov[std::size_t(y) * std::size_t(w) + std::size_t(x)] * a) << 24) | rgb;
+    }
+    void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
+        const std::uint8_t* in = cov + std::size_t(v) * std::size_t(w) + std::size_t(u);
+        for (int i = 0; i < x1 - x0; ++i)
+            if (in[i]) out[x0 + i] = blendOver(out[x0 + i], rgb, div255(in[i] * a));
+    }
+};
+
 }  // namespace
 
 IRect drawImage(PixelBuffer& dst, const PixelBuffer& img, const Matrix& m, std::uint32_t k, bool smooth,
                 const IRect& clip) {
     if (img.empty() || k == 0) return {};
-    const Argb* px = img.pixels.data();
-    const int w = img.width;
     Rect all{0, 0, double(img.width), double(img.height)};
-    if (k == 255) return mapPixels(dst, img.width, img.height, all, m, smooth, clip, [=](int x, int y) {
-            return px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-        });
-    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, [=](int x, int y) {
-        std::uint32_t p = px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-        return (div255((p >> 24) * k) << 24) | (p & 0xFFFFFF);
-    });
+    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, ImageSource{img.pixels.data(), img.width, k});
 }
 
 IRect drawMask(PixelBuffer& dst, const GlyphMask& mask, const Rect& src, const Matrix& m, std::uint32_t rgb,
                std::uint32_t a, bool smooth, const IRect& clip) {
     if (mask.width == 0 || mask.height == 0 || a == 0) return {};
-    const std::uint8_t* cov = mask.alpha.data();
-    const int w = mask.width;
-    rgb &= 0xFFFFFF;
-    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip, [=](int x, int y) {
-        return (div255(cov[std::size_t(y) * std::size_t(w) + std::size_t(x)] * a) << 24) | rgb;
-    });
+    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip,
+                     MaskSource{mask.alpha.data(), mask.width, rgb & 0xFFFFFF, a});
 }
 
 }  // namespace pg::raster

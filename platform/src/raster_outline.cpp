@@ -56,53 +56,51 @@ IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t
 
 }  // namespace
 
-bool OutlineDrawer::transform(const Path& p, const Matrix& m) {
+void OutlineDrawer::transform(const Path& p, const Matrix& m) {
     points_.clear();
     sizes_.clear();
-    bool finite = true;
-    minX_ = minY_ = INFINITY;
-    maxX_ = maxY_ = -INFINITY;
     for (const auto& c : p.contours) {
         sizes_.push_back(c.size());
-        for (const Point& q : c) {
-            Point d = m.apply(q);
-            finite &= std::isfinite(d.x) && std::isfinite(d.y);
-            minX_ = std::min(minX_, d.x), maxX_ = std::max(maxX_, d.x);
-            minY_ = std::min(minY_, d.y), maxY_ = std::max(maxY_, d.y);
-            points_.push_back(d);
-        }
+        for (const Point& q : c) points_.push_back(m.apply(q));
     }
-    return finite && !points_.empty();
 }
 
 template <class Coverage>
-bool OutlineDrawer::cached(PixelBuffer& dst, std::initializer_list<double> params, double reach, const IRect& clip,
-                           std::uint32_t rgb, std::uint32_t a, Coverage coverage, IRect& touched) {
-    if (!(maxX_ - minX_ + 2 * reach <= kCacheable && maxY_ - minY_ + 2 * reach <= kCacheable)) return false;
+bool OutlineDrawer::cached(PixelBuffer& dst, const Path& p, const Matrix& m, std::initializer_list<double> params,
+                           double reach, const IRect& clip, std::uint32_t rgb, std::uint32_t a, Coverage coverage,
+                           IRect& touched) {
+    if (!(std::abs(m.tx) < 1e8 && std::abs(m.ty) < 1e8)) return false;
+    const int ox = floorInt(m.tx), oy = floorInt(m.ty);
+    const Matrix local{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy};
+    key_.assign(params);
+    key_.insert(key_.end(), {local.a, local.b, local.c, local.d, local.tx, local.ty, double(p.contours.size())});
+    for (const auto& c : p.contours) key_.push_back(double(c.size()));
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const auto& c : p.contours)
+        for (const Point& q : c) {
+            key_.push_back(q.x);
+            key_.push_back(q.y);
+            minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+        }
+    Rect extent = local.mapRect({minX, minY, maxX - minX, maxY - minY});
+    if (!(extent.width + 2 * reach <= kCacheable && extent.height + 2 * reach <= kCacheable)) return false;
     // Out of reach of the clip, there is nothing to draw.
-    IRect reachBox = outerPixels({minX_ - reach, minY_ - reach, maxX_ - minX_ + 2 * reach + 1, maxY_ - minY_ + 2 * reach + 1});
+    IRect reachBox = outerPixels({extent.x + ox - reach, extent.y + oy - reach, extent.width + 2 * reach,
+                                  extent.height + 2 * reach});
     if (reachBox.intersect(clip).empty()) return true;
 
-    const int ox = floorInt(minX_), oy = floorInt(minY_);
-    key_.assign(params);
-    key_.push_back(double(sizes_.size()));
-    for (std::size_t n : sizes_) key_.push_back(double(n));
-    for (const Point& q : points_) {
-        key_.push_back(q.x - ox);
-        key_.push_back(q.y - oy);
-    }
     const std::uint64_t h = CoverageCache::hash(key_);
-    if (const CachedCoverage* hit = cache_.find(key_, h)) {
-        touched = blitCoverage(dst, *hit, ox, oy, clip, rgb, a);
-        return true;
+    const CachedCoverage* entry = cache_.find(key_, h);
+    if (!entry) {
+        if (!cache_.seen(h)) return false;
+        runs_.clear();
+        covers_.clear();
+        RecordSink record(runs_, covers_, 0, 0);
+        coverage(record, record.bounds(), local);
+        entry = &cache_.insert(key_, h, runs_, covers_);
     }
-    if (!cache_.seen(h)) return false;
-    runs_.clear();
-    covers_.clear();
-    RecordSink record(runs_, covers_, ox, oy);
-    coverage(record, record.bounds());
-    const CachedCoverage& entry = cache_.insert(key_, h, runs_, covers_);
-    touched = blitCoverage(dst, entry, ox, oy, clip, rgb, a);
+    touched = blitCoverage(dst, *entry, ox, oy, clip, rgb, a);
     return true;
 }
 
@@ -111,8 +109,8 @@ IRect OutlineDrawer::fill(PixelBuffer& dst, const Path& p, const Matrix& m, cons
     if (a == 0 || clip.empty()) return {};
     Rect r;
     if (deviceRect(p, m, r)) return fillRect(dst, r, clip, rgb, a);
-    bool finite = transform(p, m);
-    auto coverage = [&](auto& sink, const IRect& within) {
+    auto coverage = [&](auto& sink, const IRect& within, const Matrix& to) {
+        transform(p, to);
         IRect t;
         if (sizes_.size() == 1 && monotone_.fill(points_.data(), points_.size(), within, sink, t)) return t;
         scanner_.reset();
@@ -124,26 +122,25 @@ IRect OutlineDrawer::fill(PixelBuffer& dst, const Path& p, const Matrix& m, cons
         return scanner_.fill(within, FillRule::EvenOdd, sink);
     };
     IRect touched;
-    if (finite && cached(dst, {1}, 0, clip, rgb, a, coverage, touched)) return touched;
+    if (cached(dst, p, m, {1}, 0, clip, rgb, a, coverage, touched)) return touched;
     BlendSink sink(dst, rgb, a);
-    return coverage(sink, clip);
+    return coverage(sink, clip, m);
 }
 
 IRect OutlineDrawer::stroke(PixelBuffer& dst, const Path& p, const Matrix& m, double lineWidth, const IRect& clip,
                             std::uint32_t rgb, std::uint32_t a) {
     if (a == 0 || clip.empty()) return {};
-    auto coverage = [&](auto& sink, const IRect& within) {
+    auto coverage = [&](auto& sink, const IRect& within, const Matrix& to) {
         scanner_.reset();
-        addStroke(scanner_, p, m, lineWidth);
+        addStroke(scanner_, p, to, lineWidth);
         return scanner_.fill(within, FillRule::NonZero, sink);
     };
     IRect touched;
     double reach = std::max(std::abs(lineWidth) * std::sqrt(std::abs(m.determinant())), 1.0) / 2 + 1;
-    if (transform(p, m) && std::isfinite(reach) &&
-        cached(dst, {2, m.a, m.b, m.c, m.d, lineWidth}, reach, clip, rgb, a, coverage, touched))
+    if (std::isfinite(reach) && cached(dst, p, m, {2, lineWidth}, reach, clip, rgb, a, coverage, touched))
         return touched;
     BlendSink sink(dst, rgb, a);
-    return coverage(sink, clip);
+    return coverage(sink, clip, m);
 }
 
 }  // namespace pg::raster

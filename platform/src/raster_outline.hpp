@@ -24,21 +24,22 @@ public:
                  std::uint32_t rgb, std::uint32_t a);
 
 private:
-    // Device points of every contour of p, and their bounds; false if any is not finite.
-    bool transform(const Path& p, const Matrix& m);
-    // Draws through the cache when the outline is small enough to keep: coverage(sink, clip)
-    // produces it. params (with the points) make the key; reach is how far the coverage may
-    // stray outside the points. False when the caller should draw directly.
+    // Device points of every contour of p.
+    void transform(const Path& p, const Matrix& m);
+    // Draws through the cache when the outline is small enough to keep. The key is p's own
+    // points, params, m's linear part and the fraction of its translation: moved by whole
+    // pixels, a shape keeps its entry. coverage(sink, clip, matrix) produces the coverage;
+    // reach is how far it may stray outside the points. False when the caller should draw
+    // directly.
     template <class Coverage>
-    bool cached(PixelBuffer& dst, std::initializer_list<double> params, double reach, const IRect& clip,
-                std::uint32_t rgb, std::uint32_t a, Coverage coverage, IRect& touched);
+    bool cached(PixelBuffer& dst, const Path& p, const Matrix& m, std::initializer_list<double> params, double reach,
+                const IRect& clip, std::uint32_t rgb, std::uint32_t a, Coverage coverage, IRect& touched);
 
     Scanner scanner_;
     MonotoneFiller monotone_;
     CoverageCache cache_;
     std::vector<Point> points_;         // every contour, in device pixels
     std::vector<std::size_t> sizes_;    // points per contour
-    double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
     std::vector<double> key_;
     std::vector<CoverageRun> runs_;
     std::vector<std::uint16_t> covers_;

@@ -138,6 +138,14 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
     auto impl = std::make_unique<Impl>();
+    // Without a display SDL falls back to drivers that show nothing; those count only when
+    // asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+        if (error) *error = "no display (SDL video driver \"" + driver + "\")";
+        return nullptr;
+    }
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) return fail("cannot open a window");

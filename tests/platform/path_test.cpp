@@ -30,9 +30,9 @@ TEST(RenderPath, BoundsOfShapes) {
 }
 
 TEST(RenderPath, NonPositiveEllipseRadiusIsEmpty) {
-    EXPECT_TRUE(Path::ellipse(0, 0, 0, 5).empty());
-    EXPECT_TRUE(Path::ellipse(0, 0, 5, -1).empty());
-    EXPECT_FALSE(Path::ellipse(0, 0, 5, 5).empty());
+    EXPECT_TRUE(Path::ellipse(0, 0, 0, 5).contours.empty());
+    EXPECT_TRUE(Path::ellipse(0, 0, 5, -1).contours.empty());
+    EXPECT_EQ(Path::ellipse(0, 0, 5, 5).contours.size(), 1u);
 }
 
 TEST(RenderPath, EllipseIsFlatEnoughAtTwiceTheSize) {

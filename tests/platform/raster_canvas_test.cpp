@@ -193,6 +193,31 @@ TEST(RenderRaster, StrokeCoversTheOutlineWithRoundJoins) {
     EXPECT_NEAR(coverage(c), expected, 2);
 }
 
+TEST(RenderRaster, TranslucentStrokeIsPaintedOnceWhereItsPiecesOverlap) {
+    struct Case {
+        const char* name;
+        Path path;
+    };
+    const Case cases[] = {
+        {"convex ring", Path::ellipse(20, 20, 12, 9)},
+        {"concave pieces", Path::polygon({{5, 5}, {35, 5}, {35, 15}, {15, 15}, {15, 35}, {5, 35}})},
+        {"spiky pieces", Path::polygon({{5, 5}, {35, 20}, {5, 35}, {12, 20}})},
+    };
+    for (const auto& t : cases) {
+        RasterCanvas c(40, 40);
+        c.clear(0xFFFFFFFF);
+        c.strokePath(t.path, kIdentity, 5, 0xFF000000, 0.5);
+        int darkest = 255, painted = 0;
+        for (Argb p : c.pixels().pixels) {
+            darkest = std::min(darkest, red(p));
+            painted += red(p) < 255;
+        }
+        EXPECT_GE(darkest, 126) << t.name;   // half black over white, never darker
+        EXPECT_LE(darkest, 129) << t.name;   // and fully half somewhere
+        EXPECT_GT(painted, 100) << t.name;
+    }
+}
+
 TEST(RenderRaster, StrokeWidthScalesButStaysVisible) {
     RasterCanvas wide(40, 40), hair(40, 40);
     wide.strokePath(Path::rect(5, 5, 10, 10), Matrix::scaling(2, 2), 2, 0xFF000000, 1);
@@ -202,6 +227,66 @@ TEST(RenderRaster, StrokeWidthScalesButStaysVisible) {
     hair.strokePath(Path::rect(5.5, 5.5, 10, 10), kIdentity, 0, 0xFF000000, 1);
     EXPECT_EQ(alphaAt(hair, 10, 5), 255);
     EXPECT_EQ(alphaAt(hair, 10, 4), 0);
+}
+
+TEST(RenderRaster, MonotoneFastPathAgreesWithTheGeneralFiller) {
+    const Path shapes[] = {Path::ellipse(20.3, 19.6, 15.2, 9.7), Path::roundRect(3.5, 6.25, 30, 22, 7),
+                           Path::polygon({{3, 30}, {21.5, 2.2}, {37, 36}})};
+    const Matrix turned = Matrix::compose(20, 20, 0.9, 1.1, 33) * Matrix::translation(-20, -20);
+    for (const Path& shape : shapes) {
+        // A second contour with no area sends the same outline through the general filler.
+        Path general = shape;
+        general.add(Path::polygon({{-50, -50}, {-40, -50}, {-30, -50}}));
+        for (const Matrix& m : {Matrix(), turned}) {
+            RasterCanvas fast(40, 40), slow(40, 40);
+            fast.fillPath(shape, m, 0xFF000000, 1);
+            slow.fillPath(general, m, 0xFF000000, 1);
+            for (int i = 0; i < 40 * 40; ++i)
+                ASSERT_NEAR(int(fast.pixels().pixels[i] >> 24), int(slow.pixels().pixels[i] >> 24), 2) << i;
+            EXPECT_GT(coverage(fast), 100);
+        }
+    }
+    // A star is not monotone: the general filler alone.
+    RasterCanvas c(40, 40);
+    c.fillPath(Path::polygon({{20, 2}, {25, 15}, {38, 16}, {27, 24}, {31, 38}, {20, 30}, {9, 38}, {13, 24}, {2, 16},
+                              {15, 15}}),
+               kIdentity, 0xFF000000, 1);
+    EXPECT_EQ(alphaAt(c, 20, 20), 255);
+    EXPECT_EQ(alphaAt(c, 20, 35), 0);   // between two points
+}
+
+TEST(RenderRaster, RepeatedShapesDrawTheSameFromTheCache) {
+    // Drawn again and again (as frames do), a shape is recorded and then replayed; it must
+    // look as when drawn directly, also moved by whole pixels and under a clip.
+    const Path shapes[] = {Path::ellipse(10.3, 10.7, 8.1, 6.4), Path::roundRect(0.5, 0.25, 17, 13, 4)};
+    const Matrix places[] = {Matrix::translation(3.25, 4.5), Matrix::translation(3.25, 4.5),
+                             Matrix::translation(3.25, 4.5), Matrix::translation(20.25, 9.5),
+                             Matrix::translation(30.25, 1.5)};
+    for (const Path& shape : shapes) {
+        for (bool stroke : {false, true}) {
+            auto draw = [&](RasterCanvas& c, const Matrix& m) {
+                if (stroke)
+                    c.strokePath(shape, m, 1.5, 0xFF204080, 0.9);
+                else
+                    c.fillPath(shape, m, 0xFF204080, 0.9);
+            };
+            RasterCanvas reused(60, 40);
+            for (std::size_t frame = 0; frame < std::size(places); ++frame) {
+                RasterCanvas fresh(60, 40);
+                fresh.clear(0xFFFFFFFF);
+                reused.clear(0xFFFFFFFF);
+                if (frame == std::size(places) - 1) {
+                    fresh.pushClip({35, 0, 10, 40});
+                    reused.pushClip({35, 0, 10, 40});
+                }
+                draw(fresh, places[frame]);
+                draw(reused, places[frame]);
+                for (int i = 0; i < 60 * 40; ++i)
+                    ASSERT_NEAR(red(fresh.pixels().pixels[i]), red(reused.pixels().pixels[i]), 1)
+                        << "frame " << frame << " stroke " << stroke << " pixel " << i;
+            }
+        }
+    }
 }
 
 TEST(RenderRaster, LayerAlphaAppliesToTheGroup) {

@@ -43,7 +43,8 @@ TEST_F(RenderText, DrawsItsColourInsideTheBoxOnly) {
     };
     const Case cases[] = {
         {"fits", "Hello", {10, 10, 100, 30}, false},
-        {"cut at the right and bottom", "A line far too long for its box\nand a second\nand third", {20, 5, 60, 20}, false},
+        {"cut at the right and bottom", "A line far too long for its box\nand a second\nand third", {20, 5, 60, 20},
+         false},
         {"wrapped", "several words that wrap onto many lines", {5, 5, 70, 40}, true},
     };
     for (const auto& t : cases) {

@@ -20,8 +20,7 @@ struct Path {
     static Path polygon(std::vector<Point> pts);
 
     void add(const Path& other);
-    bool empty() const;            // no contour with an area to fill
-    Rect bounds() const;           // untransformed; {} for an empty path
+    Rect bounds() const;           // untransformed; {} for a path without points
     bool contains(double x, double y) const;   // even-odd
 };
 

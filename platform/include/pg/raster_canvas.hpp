@@ -3,6 +3,8 @@
 // pixel-accurate hit tests, bitmap drawing and, presented through the window, the screen).
 //
 // Pixels are straight ARGB, blended source-over; a fully transparent result is stored as 0.
+// Small outlines drawn again unchanged (up to a move by whole pixels) replay their recorded
+// coverage instead of being filled anew, so a frame like the last costs little.
 #include <memory>
 
 #include "pg/canvas.hpp"
