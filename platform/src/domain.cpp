@@ -26,7 +26,13 @@ Domain& Domain::current() { return currentDomain ? *currentDomain : host(); }
 Domain::Scope::Scope(Domain& d) : saved_(currentDomain) { currentDomain = &d; }
 Domain::Scope::~Scope() { currentDomain = saved_; }
 
-void Domain::defineClass(const std::string& name, Factory factory) { classes_[name] = std::move(factory); }
+// An empty function takes the name away again.
+void Domain::defineClass(const std::string& name, Factory factory) {
+    if (factory)
+        classes_[name] = std::move(factory);
+    else
+        classes_.erase(name);
+}
 
 bool Domain::hasClass(const std::string& name) const {
     return classes_.count(name) || (parent_ && parent_->hasClass(name));
@@ -41,8 +47,19 @@ std::shared_ptr<Object> Domain::create(const std::string& name) {
     return nullptr;
 }
 
-void Domain::exposeValue(const std::string& name, std::function<Value()> read) { values_[name] = std::move(read); }
-void Domain::exposeCall(const std::string& name, std::function<void()> call) { calls_[name] = std::move(call); }
+void Domain::exposeValue(const std::string& name, std::function<Value()> read) {
+    if (read)
+        values_[name] = std::move(read);
+    else
+        values_.erase(name);
+}
+
+void Domain::exposeCall(const std::string& name, std::function<void()> call) {
+    if (call)
+        calls_[name] = std::move(call);
+    else
+        calls_.erase(name);
+}
 
 Value Domain::lookupValue(const std::string& name) const {
     if (auto it = values_.find(name); it != values_.end()) return it->second();
