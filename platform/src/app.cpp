@@ -7,8 +7,8 @@
 namespace pg {
 
 App& App::get() {
-    static std::shared_ptr<App> app(new App());
-    return *app;
+    static auto* app = new std::shared_ptr<App>(new App());   // never destroyed, like the runtime
+    return **app;
 }
 
 void App::activate() {

@@ -16,9 +16,11 @@ Domain::~Domain() {
     if (!tornDown_) teardown();
 }
 
+// The process-wide singletons are never destroyed: nothing may run their teardown while other
+// statics are already gone at exit. The program ends the host domain itself before it returns.
 Domain& Domain::host() {
-    static Domain h("host", nullptr);
-    return h;
+    static Domain* h = new Domain("host", nullptr);
+    return *h;
 }
 
 Domain& Domain::current() { return currentDomain ? *currentDomain : host(); }

@@ -17,8 +17,8 @@ namespace pg {
 Runtime::Runtime() = default;
 
 Runtime& Runtime::get() {
-    static Runtime r;
-    return r;
+    static Runtime* r = new Runtime();   // never destroyed, like the host domain
+    return *r;
 }
 
 Stage& Runtime::stage() {

@@ -1,0 +1,66 @@
+// petalgrove: the program. Opens the window on the splash, or runs headless for tests and CI.
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "host_app.hpp"
+#include "host_options.hpp"
+#include "package_class.hpp"
+#include "pg/app.hpp"
+#include "pg/art.hpp"
+#include "pg/defaults.hpp"
+#include "pg/domain.hpp"
+#include "pg/log.hpp"
+#include "pg/mixer.hpp"
+#include "pg/module.hpp"
+#include "pg/player.hpp"
+#include "pg/push.hpp"
+#include "pg/save_store.hpp"
+#include "pg/settings.hpp"
+
+int main(int argc, char** argv) {
+    host::HostOptions o;
+    std::string error;
+    if (!host::parseOptions(std::vector<std::string>(argv + 1, argv + argc), o, error)) {
+        std::cerr << "petalgrove: " << error << "\n" << host::kUsage;
+        return 2;
+    }
+    if (o.help) {
+        std::cout << host::kUsage;
+        return 0;
+    }
+    if (!o.dataDir.empty()) pg::SaveStore::setDataDirectory(o.dataDir);
+    pg::registerDefaultSettings();
+    if (!o.settingsFile.empty() && !std::filesystem::exists(o.settingsFile)) {
+        std::cerr << "petalgrove: the settings file " << o.settingsFile << " does not exist\n";
+        return 2;
+    }
+    pg::Settings::instance().loadFile(o.settingsFile.empty() ? pg::Settings::defaultFile() : std::filesystem::path(o.settingsFile));
+    pg::App::get().setScreen(o.width, o.height, pg::App::get().screenDpi());
+    if (!o.headless) pg::Mixer::instance().openDevice();
+    if (!o.pushToken.empty()) pg::PushClient::injectToken(o.pushToken);
+
+    pg::PlayerOptions player;
+    player.width = o.width;
+    player.height = o.height;
+    player.headless = o.headless;
+    player.seconds = o.seconds;
+    player.screenshot = o.screenshot;
+    std::shared_ptr<host::PackageClass> main;
+    int code = pg::runPlayer(player, [&] {
+        try {
+            main = host::startHost(pg::ModuleSlot::packageDir() / "host.json");
+        } catch (const pg::ArtError& e) {
+            std::cerr << "petalgrove: " << e.what() << "\n";
+            pg::App::get().exit(1);
+            return;
+        }
+        if (o.launch) pg::App::get().invoke(o.launch->reason, o.launch->arguments);
+    });
+    pg::App::get().exiting();
+    pg::SaveStore::closeAll();
+    // Everything the host still runs stops while the runtime's singletons are all alive.
+    pg::Domain::host().teardown();
+    return code;
+}

@@ -1,0 +1,48 @@
+#include "host_app.hpp"
+
+#include "ad_helper.hpp"
+#include "android_pns_helper.hpp"
+#include "kit/sound_manager.hpp"
+#include "level_select_3.hpp"
+#include "package_class.hpp"
+#include "pg/app.hpp"
+#include "pg/art.hpp"
+#include "pg/domain.hpp"
+#include "pg/runtime.hpp"
+#include "pg/stage.hpp"
+#include "volume_control_main.hpp"
+
+namespace host {
+
+std::shared_ptr<PackageClass> startHost(const std::filesystem::path& artFile) {
+    auto& domain = pg::Domain::host();
+    auto art = pg::ArtLibrary::load(artFile);
+    domain.setArt(art);
+    domain.defineClass<LevelSelect_3>("LevelSelect_3");
+    domain.defineClass<VolumeControl_Main>("VolumeControl_Main");
+
+    PackageClass::resetClassState();
+    AdHelper::reset();
+    AndroidPNSHelper::reset();
+    // A manager left from an earlier start in this process lists sounds of a clock now gone.
+    kit::SoundManager_Main::callBack().removeAllSounds();
+    PackageClass::exposeToModules();
+
+    auto& rt = pg::Runtime::get();
+    auto& stage = rt.stage();
+    stage.setStageSize(art->areaWidth(), art->areaHeight());
+    stage.setColor(art->areaColor());
+    stage.setFrameRate(24);
+
+    auto main = std::make_shared<PackageClass>();
+    main->setName("PackageClass");
+    stage.addChild(main);
+    rt.flushScripts();
+    // The launch itself activates the app, as it does on the device.
+    pg::Event launched(pg::events::activate);
+    pg::App::get().emit(launched);
+    rt.flushScripts();
+    return main;
+}
+
+}  // namespace host
