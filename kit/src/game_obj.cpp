@@ -243,12 +243,23 @@ void GameObj::useProfile(Profile p) {
 
 bool GameObj::storeFilled(const pg::SaveStore& store) { return store.has(kFilledKey); }
 
+namespace {
+// A stored array replaces the profile's only when it has the same length and, entry by entry,
+// the same kinds of value; anything else is damage, and the first-run values stay.
+bool sameShape(const pg::Value& stored, const pg::Value& profile) {
+    if (!stored.isArray() || stored.size() != profile.size()) return false;
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (stored.at(i).type() != profile.at(i).type()) return false;
+    return true;
+}
+}  // namespace
+
 void GameObj::setUpStore(pg::SaveStore& store) {
     if (storeFilled(store)) {
         for (auto& a : kStoredArrays) {
             if (a.field->isUndefined()) continue;
             pg::Value stored = store.get(a.key);
-            if (stored.isArray()) *a.field = stored;
+            if (sameShape(stored, *a.field)) *a.field = stored;
             else store.set(a.key, *a.field);
         }
         return;

@@ -181,13 +181,22 @@ TEST_F(GameObjStoreTest, AfterSetUpTheStoreAndTheProfileHoldTheSameArrays) {
     EXPECT_TRUE(store->get("bestScore").sameRef(GameObj::_bestScore));
 }
 
-TEST_F(GameObjStoreTest, AStoredEntryThatIsNoArrayGivesWayToTheProfiles) {
-    auto store = load();
-    store->set("previouslyViewed", true);
-    store->set("levelScore", "damaged");
-    GameObj::setUpStore(*store);
-    EXPECT_EQ(text(GameObj::_levelScore), "0,0,0,0");
-    EXPECT_TRUE(store->get("levelScore").sameRef(GameObj::_levelScore));
+TEST_F(GameObjStoreTest, DamagedStoredEntriesGiveWayToTheProfilesAndValidOnesWin) {
+    struct Case { const char* what; pg::Value levelScore; const char* expect; };
+    const Case cases[] = {
+        {"not an array", pg::Value("damaged"), "0,0,0,0"},
+        {"too short", pg::Value::array({5, 6}), "0,0,0,0"},
+        {"wrong kind of entry", pg::Value::array({1, "2", 3, 4}), "0,0,0,0"},
+        {"valid", pg::Value::array({1, 2, 3, 4}), "1,2,3,4"},
+    };
+    for (auto& c : cases) {
+        auto store = load();
+        store->set("previouslyViewed", true);
+        store->set("levelScore", c.levelScore);
+        GameObj::setUpStore(*store);
+        EXPECT_EQ(text(GameObj::_levelScore), c.expect) << c.what;
+        EXPECT_TRUE(store->get("levelScore").sameRef(GameObj::_levelScore)) << c.what;
+    }
 }
 
 }  // namespace
