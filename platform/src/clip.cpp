@@ -107,7 +107,11 @@ void Clip::advance() {
 void Clip::arrive(int frame) {
     frame_ = frame;
     pending_ = false;
-    updateChildren(frame);
+    {
+        // New children come from the clip's own art and classes, whoever moved it.
+        Domain::Scope scope(*domain_);
+        updateChildren(frame);
+    }
     runScript(frame);
     runFresh();
 }

@@ -106,7 +106,8 @@ void Domain::teardown() {
         }
     }
     tornDown_ = true;
-    tweens_.reset();
+    // The tween engine stays (empty): objects of the module's statics, destroyed only when the
+    // library closes, may still hold it.
     classes_.clear();
     values_.clear();
     calls_.clear();

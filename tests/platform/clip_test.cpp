@@ -156,3 +156,20 @@ TEST_F(ClipTest, HiddenClipsAdvanceAndClipsOffTheStageDoNot) {
     EXPECT_EQ(hidden->frame(), 3);
     EXPECT_EQ(off->frame(), 1);
 }
+
+TEST_F(ClipTest, NewChildrenComeFromTheClipsOwnDomainWhoeverMovesIt) {
+    Domain module("m", &Domain::host());
+    auto moduleArt = ArtLibrary::parse(R"({"symbols": {
+        "Only": {"frames": 1},
+        "Owner": {"frames": 2, "children": [{"symbol": "Only", "name": "late", "frames": 2}]}}})", "m.json");
+    module.setArt(moduleArt);
+    std::shared_ptr<Clip> owner;
+    {
+        Domain::Scope s(module);
+        owner = std::make_shared<Clip>("Owner");
+    }
+    owner->showFrame(2);   // moved from host code: the host's art has no "Only"
+    ASSERT_TRUE(owner->child("late"));
+    EXPECT_EQ(std::dynamic_pointer_cast<Clip>(owner->child("late"))->symbolDef(), moduleArt->symbol("Only"));
+    module.teardown();
+}

@@ -1,0 +1,92 @@
+// The scripted player through the real host: menu slot 2, the tutorial, levels 1 to 4 won, and
+// one loss of each cause.
+#include <gtest/gtest.h>
+
+#include "host_scenario.hpp"
+#include "pg/clip.hpp"
+#include "player.hpp"
+
+namespace jwg_test {
+namespace {
+
+class ScriptedPlayer : public ::testing::Test {
+protected:
+    pgscenario::HostScenario s;
+    std::unique_ptr<Player> player;
+
+    // The host up to its menu, then menu slot 2 up to the game's title.
+    void openGame() {
+        s.start();
+        s.toMenu();
+        player = std::make_unique<Player>(s.harness(), [this] {
+            auto* doc = dynamic_cast<pg::Container*>(s.moduleRoot().get());
+            return doc ? doc->get<pg::Clip>("game_mc") : nullptr;
+        });
+        ASSERT_TRUE(s.openSlot(2));
+        ASSERT_TRUE(player->waitFor([&] { return player->label() == "titleScreen"; }, 24));
+    }
+    // The game's analytics texts (with "|" and the parameter) logged since `from`.
+    std::vector<std::string> events(std::size_t from) const {
+        std::vector<std::string> out;
+        const auto& all = s.analyticsEvents();
+        for (std::size_t i = from; i < all.size(); ++i) {
+            std::string line = all[i].name;
+            for (const auto& [k, v] : all[i].params) line += " |" + k + "=" + v;
+            out.push_back(line);
+        }
+        return out;
+    }
+    std::size_t mark() const { return s.analyticsEvents().size(); }
+};
+
+TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
+    openGame();
+    ASSERT_TRUE(player->tap("play_mc"));
+    ASSERT_TRUE(player->playTutorial()) << "stuck at " << player->stuck();
+    for (int n = 1; n <= 4; ++n) {
+        const std::string level = std::to_string(n);
+        ASSERT_EQ(player->label(), "level" + level);
+        std::size_t from = mark();
+        ASSERT_EQ(player->playLevel(), n < 4 ? "levelWin" : "gameComplete") << "level " << n;
+        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - End Screen", "End Screen", "JWG - Win Level " + level}));
+        from = mark();
+        ASSERT_TRUE(player->tap("next_mc"));
+        const std::string next = n < 4 ? std::to_string(n + 1) : "1";
+        EXPECT_EQ(events(from),
+                  (std::vector<std::string>{"JWG - Start Screen", "Start Screen", "JWG - Start Level " + next}));
+    }
+    // Each end frame asked the host for the sticker, and Next hid it again.
+    std::size_t shown = 0, hidden = 0;
+    for (const auto& e : s.stageEvents()) {
+        shown += e == "SHOWYOYO";
+        hidden += e == "HIDEYOYO";
+    }
+    EXPECT_EQ(shown, 4u);
+    EXPECT_EQ(hidden, 4u);
+    EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));
+}
+
+TEST_F(ScriptedPlayer, LosesOnceByEachCause) {
+    openGame();
+    ASSERT_TRUE(player->tap("play_mc"));
+    ASSERT_TRUE(player->playTutorial()) << "stuck at " << player->stuck();
+    struct Case {
+        Player::Loss how;
+        const char* cause;
+    };
+    for (auto [how, cause] : {Case{Player::Loss::Geek, "Geek Checked Out"}, Case{Player::Loss::Strikes, "Out of Life"},
+                              Case{Player::Loss::Clock, "Out of time"}}) {
+        ASSERT_EQ(player->label(), "level1");
+        std::size_t from = mark();
+        ASSERT_EQ(player->loseLevel(how), "levelFail");
+        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - End Screen", "End Screen",
+                                                          std::string("JWG - Lose Level 1 |Properties=") + cause}));
+        from = mark();
+        ASSERT_TRUE(player->tap("playAgain_mc"));
+        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - Try Again |Properties=level 1", "JWG - Start Screen",
+                                                          "Start Screen", "JWG - Start Level 1"}));
+    }
+}
+
+}  // namespace
+}  // namespace jwg_test
