@@ -32,9 +32,14 @@ Emitter::~Emitter() {
 
 void Emitter::listen(std::string_view type, Handler handler, bool capture) {
     if (!handler) return;
+    std::shared_ptr<Listener> dead;
     for (auto& l : listeners_) {
-        if (!l->removed && l->type == type && l->capture == capture && l->handler == handler) return;
+        if (l->removed || l->type != type || l->capture != capture || !(l->handler == handler)) continue;
+        if (l->handler.alive()) return;
+        dead = l;   // the old owner died and a new object took its address
+        break;
     }
+    if (dead) unlisten(std::string(dead->type), dead->handler, dead->capture);
     auto l = std::make_shared<Listener>();
     l->type = std::string(type);
     l->handler = std::move(handler);

@@ -154,3 +154,16 @@ TEST_F(Tree, HandlerOfADeadObjectIsSkippedAndRemovalInsideAHandlerIsSafe) {
     raw->emit("x");   // the tree held the only reference; dispatch keeps it alive
     EXPECT_EQ(mid->childCount(), 0u);
 }
+
+TEST_F(Tree, ANewObjectAtADeadOnesAddressCanListen) {
+    alignas(Probe) unsigned char slot[sizeof(Probe)];
+    auto* first = new (slot) Probe(&log, "first");
+    leaf->listen("x", Handler(first, &Probe::on));
+    first->~Probe();
+    auto* second = new (slot) Probe(&log, "second");   // same address, same member: same key
+    leaf->listen("x", Handler(second, &Probe::on));
+    leaf->emit("x");
+    EXPECT_EQ(log, (std::vector<std::string>{"second:target"}));
+    leaf->unlisten("x", Handler(second, &Probe::on));
+    second->~Probe();
+}

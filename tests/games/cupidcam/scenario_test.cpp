@@ -1,0 +1,87 @@
+// A scripted player through the real host, headless: menu slot 6, the tutorial and a win of
+// level 1, which opens level 2 in the store; a later run of the app sees it open, and a lost
+// level logs exactly one lose event. The host's dialog does not pause the game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "host_scenario.hpp"
+#include "player.hpp"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines since(const pgscenario::HostScenario& s, std::size_t from) {
+    Lines all = s.analytics();
+    return Lines(all.begin() + std::ptrdiff_t(from), all.end());
+}
+
+// From the menu to the level select of a freshly loaded module.
+void toLevelSelect(pgscenario::HostScenario& s, ccr_test::Player& p) {
+    ASSERT_TRUE(s.openSlot(6));
+    ASSERT_TRUE(s.moduleRoot()) << "the module cupidcam did not load";
+    s.frames(1);
+    ASSERT_EQ(p.label(), "lblgameintro");
+    ASSERT_TRUE(p.tap("playBtn"));
+    ASSERT_TRUE(p.tap("anim_mc.proceed_mc"));
+    ASSERT_EQ(p.label(), "LevelSelection");
+}
+
+TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALossLogsOnce) {
+    pgscenario::HostScenario s;
+    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
+    s.start();
+    s.toMenu();
+    const std::size_t analyticsFrom = s.analytics().size();
+    const std::size_t stageFrom = s.stageEvents().size();
+    {
+        ccr_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
+        toLevelSelect(s, p);
+        EXPECT_TRUE(p.node("lock_2")->visible());
+        ASSERT_TRUE(p.tap("level_1"));
+        ASSERT_EQ(p.clip("game_mc.start_popup")->frame(), 1) << "the first level 1 opens with the tutorial";
+        p.playTutorial();
+        EXPECT_EQ(p.thumbnails(), 1);
+        EXPECT_EQ(p.clip("game_mc.start_popup")->frameLabel(), "blank");
+        p.photos(1, 1);
+        s.frames(21);
+        ASSERT_EQ(p.label(), "game_completed");
+    }
+    EXPECT_EQ(since(s, analyticsFrom),
+              (Lines{"Open Cupidcam Returns", "CCR - Start game", "CCR - Skip Intro", "CCR - Open Dance Practice", "Start Screen",
+                     "CCR - Start Level 1 Dance Practice", "End Screen", "CCR - Win Level 1 - Dance Practice"}));
+    EXPECT_EQ(Lines(s.stageEvents().begin() + std::ptrdiff_t(stageFrom), s.stageEvents().end()),
+              (Lines{"HIDEYOYO", "SHOWTOPBANNER", "SHOWTOPBANNER", "CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"}));
+    EXPECT_EQ(s.storeOnDisk("1308", "levelLockedArray").toText(), "0,false,false,true,true");
+    ASSERT_TRUE(s.tapHome());
+    ASSERT_TRUE(s.answer("Yes"));
+
+    s.restart();
+    s.toMenu();
+    ccr_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
+    toLevelSelect(s, p);
+    EXPECT_FALSE(p.node("lock_2")->visible()) << "the unlock survived the restart";
+    EXPECT_TRUE(p.node("lock_3")->visible());
+    const std::size_t lossFrom = s.analytics().size();
+    ASSERT_TRUE(p.tap("level_2"));
+    ASSERT_TRUE(p.scene());
+    // The host's dialog covers the game, which runs on behind it.
+    ASSERT_TRUE(s.tapHome());
+    const int frame = p.scene()->frame();
+    s.frames(24);
+    EXPECT_EQ(p.scene()->frame(), frame + 24);
+    ASSERT_TRUE(s.answer("No"));
+    s.frames(p.scene()->frameCount());
+    ASSERT_EQ(p.label(), "game_over");
+    s.frames(48);
+    Lines lost;
+    for (const auto& e : since(s, lossFrom))
+        if (e.rfind("CCR - Lose", 0) == 0) lost.push_back(e);
+    EXPECT_EQ(lost, (Lines{"CCR - Lose Level 2 - Office"}));
+    ASSERT_TRUE(s.tapHome());
+    ASSERT_TRUE(s.answer("Yes"));
+    EXPECT_EQ(s.frameLabel(), "LevelSelect");
+}
+
+}  // namespace
