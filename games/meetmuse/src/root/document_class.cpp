@@ -1,0 +1,112 @@
+#include "root/document_class.hpp"
+
+#include "kit/game_obj.hpp"
+#include "kit/volume_control.hpp"
+#include "pg/app.hpp"
+#include "pg/connectivity.hpp"
+#include "pg/defaults.hpp"
+#include "pg/save_store.hpp"
+#include "pg/settings.hpp"
+#include "pg/stage.hpp"
+#include "root/progress_store.hpp"
+
+namespace meetmuse {
+
+DocumentClass_MT8::DocumentClass_MT8() : kit::KitDocument(kSymbol) {
+    netConnectionAvailable = false;
+    _stage.reset();
+    onFrame(kAssetsFrame, [this] { assetsFrame(); });
+    sharedObjectData_ = pg::SaveStore::open(kit::GameObj_MT8::_lvxGameId);
+    checkNetConnection();
+    auto& app = pg::App::get();
+    app.listen(pg::events::networkChange, pg::Handler(this, &DocumentClass_MT8::checkNetConnection));
+    app.listen(pg::events::activate, pg::Handler(this, &DocumentClass_MT8::handleActivate));
+    listen(pg::events::joinedStage, pg::Handler(this, &DocumentClass_MT8::onAddedToStage));
+}
+
+DocumentClass_MT8::~DocumentClass_MT8() {
+    if (monitor) monitor->stop();
+}
+
+DocumentClass_MT8* DocumentClass_MT8::of(pg::Node& n) {
+    for (pg::Node* p = &n; p; p = p->parent())
+        if (auto* root = dynamic_cast<DocumentClass_MT8*>(p)) return root;
+    return nullptr;
+}
+
+// ---- stage events
+
+void DocumentClass_MT8::send(std::string_view event) {
+    if (auto s = _stage.lock()) s->emit(event);
+}
+
+void DocumentClass_MT8::showAdBanner() { send("SHOWTOPBANNER"); }
+void DocumentClass_MT8::showYoYo() { send("SHOWYOYO"); }
+void DocumentClass_MT8::hideYoYo() { send("HIDEYOYO"); }
+void DocumentClass_MT8::onRateClick() { send("RATEUS"); }
+void DocumentClass_MT8::onmoreClick() { send("SHOWMOREGAMES"); }
+
+// ---- frame 3
+
+void DocumentClass_MT8::assetsFrame() {
+    stop();
+    pg::Runtime::get().stage().setScaleMode(pg::ScaleMode::Letterbox);
+    createAssets();
+}
+
+void DocumentClass_MT8::createAssets() {
+    // The toggle mutes everything as it is made; the game clip's title, whose script runs
+    // after this one, unmutes again.
+    createVolumeControl();
+    initSharedObjectData(*sharedObjectData_);
+}
+
+void DocumentClass_MT8::createVolumeControl() {
+    if (!vc) vc = std::make_shared<kit::VolumeControl_MT8>();
+    if (vc->parent() != this) addChild(vc);
+}
+
+// ---- play again
+
+void DocumentClass_MT8::gameWin() {
+    hideYoYo();
+    playAgainWin();
+}
+
+void DocumentClass_MT8::gameLose() {
+    hideYoYo();
+    playAgainLose();
+}
+
+void DocumentClass_MT8::playAgainWin() { restartInterview(); }
+void DocumentClass_MT8::playAgainLose() { restartInterview(); }
+
+void DocumentClass_MT8::restartInterview() {
+    if (auto game = get<pg::Clip>("game_mc")) game->playFrom("INFO");
+}
+
+void DocumentClass_MT8::skipLevel() { notOffered("lvxSkipLevel"); }
+void DocumentClass_MT8::addCustomGameOver() { notOffered("doGameOver"); }
+
+// ---- app
+
+void DocumentClass_MT8::onAddedToStage() {
+    unlisten(pg::events::joinedStage, pg::Handler(this, &DocumentClass_MT8::onAddedToStage));
+    if (auto* s = stage()) _stage = s->selfPtr();
+}
+
+void DocumentClass_MT8::handleActivate() {
+    if (auto* s = stage()) s->setOrientation(pg::Orientation::RotatedRight);
+}
+
+void DocumentClass_MT8::checkNetConnection() {
+    // The old monitor would otherwise probe on for as long as the module runs.
+    if (monitor) monitor->stop();
+    monitor = std::make_shared<pg::ConnectivityMonitor>(pg::Settings::instance().get(pg::setting::probeUrl));
+    monitor->listen(pg::events::status, pg::Handler(this, &DocumentClass_MT8::announceStatus));
+    monitor->start();
+}
+
+void DocumentClass_MT8::announceStatus() { netConnectionAvailable = monitor && monitor->available(); }
+
+}  // namespace meetmuse
