@@ -44,8 +44,9 @@ void HostFreeze::activated() {
     }
     if (options_.refreezeMs > 0) {
         std::weak_ptr<const bool> alive = liveness();
+        // The dialog may have been answered meanwhile: a resumed game keeps running.
         pg::Runtime::get().after(std::int64_t(options_.refreezeMs * 1000), [this, alive] {
-            if (!alive.expired()) setRate(0);
+            if (!alive.expired() && kit::host_link::clickDeviceBck()) setRate(0);
         });
     }
 }

@@ -24,7 +24,7 @@ struct FreezeOptions {
     // When set, the frame rate is changed only while this holds (the flow is on the stage).
     std::function<bool()> mayChangeRate;
     // When above 0: an activation while the host's dialog is up sets the frame rate back to 0
-    // this many milliseconds later, so the game stays frozen under the dialog.
+    // this many milliseconds later if the dialog is still up, so the game stays frozen under it.
     double refreezeMs = 0;
 };
 
