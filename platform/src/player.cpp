@@ -1,7 +1,9 @@
 #include "pg/player.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
+#include <memory>
 
 #include "pg/app.hpp"
 #include "pg/log.hpp"
@@ -9,6 +11,7 @@
 #include "pg/raster_canvas.hpp"
 #include "pg/runtime.hpp"
 #include "pg/stage.hpp"
+#include "pg/text_box.hpp"
 #include "pg/window.hpp"
 
 namespace pg {
@@ -27,6 +30,12 @@ bool writeScreenshot(const std::string& file) {
 
 namespace {
 
+// Redraws not caused by a frame tick (input, tasks while paused) come at most this often.
+constexpr std::int64_t kMinRedrawGapUs = 10'000;
+// Changes nobody reports (network and sound completions while paused) show within this.
+constexpr std::int64_t kIdleRedrawUs = 250'000;
+constexpr int kMaxWaitMs = 16;
+
 void deliver(const InputEvent& ev, Stage& stage, bool& quit) {
     auto& app = App::get();
     switch (ev.kind) {
@@ -40,8 +49,14 @@ void deliver(const InputEvent& ev, Stage& stage, bool& quit) {
     case InputEvent::Kind::FocusLost: app.deactivate(); break;
     case InputEvent::Kind::Resized: stage.setWindowSize(ev.width, ev.height); break;
     case InputEvent::Kind::Quit: quit = true; break;
+    case InputEvent::Kind::Exposed:
     case InputEvent::Kind::None: break;
     }
+}
+
+bool editingText(const Stage& stage) {
+    auto* box = dynamic_cast<const TextBox*>(stage.focus());
+    return box && box->input() && box->onStage();
 }
 
 int runHeadless(const PlayerOptions& o) {
@@ -56,43 +71,51 @@ int runHeadless(const PlayerOptions& o) {
     return app.exitCode();
 }
 
-int runWindow(const PlayerOptions& o, Window& win) {
+}  // namespace
+
+int runWindowLoop(WindowPort& win, const std::function<std::int64_t()>& clockUs, double seconds) {
     auto& rt = Runtime::get();
     auto& app = App::get();
     auto& stage = rt.stage();
     stage.setWindowSize(win.width(), win.height());
-    RasterCanvas* canvas = nullptr;
-    std::unique_ptr<RasterCanvas> owned;
     bool dirty = true;
     rt.setRenderHook([&] { dirty = true; });
-    using clock = std::chrono::steady_clock;
-    auto t0 = clock::now();
-    std::int64_t base = rt.now();
-    auto realNow = [&] { return base + std::chrono::duration_cast<std::chrono::microseconds>(clock::now() - t0).count(); };
-    std::int64_t end = o.seconds > 0 ? base + std::int64_t(o.seconds * 1e6) : INT64_MAX;
-    bool quit = false;
+    const std::int64_t base = rt.now(), origin = clockUs();
+    auto realNow = [&] { return base + (clockUs() - origin); };
+    const std::int64_t end = seconds > 0 ? base + std::int64_t(seconds * 1e6) : INT64_MAX;
+    std::unique_ptr<RasterCanvas> canvas;
+    std::int64_t drawnAt = base - kIdleRedrawUs;
+    bool quit = false, textInput = false;
+    auto handle = [&](const InputEvent& ev) {
+        deliver(ev, stage, quit);
+        dirty = true;
+    };
     while (!quit && !app.exitRequested() && rt.now() < end) {
         InputEvent ev;
-        while (win.poll(ev)) deliver(ev, stage, quit);
-        rt.runUntil(std::min(realNow(), end));
-        if (dirty) {
-            if (!owned || owned->width() != stage.windowWidth() || owned->height() != stage.windowHeight()) {
-                owned = std::make_unique<RasterCanvas>(stage.windowWidth(), stage.windowHeight());
-                canvas = owned.get();
-            }
+        while (!quit && win.poll(ev)) handle(ev);
+        const std::int64_t now = std::min(realNow(), end);
+        if (rt.nextDue() <= now) dirty = true;   // whatever runs may change the picture
+        rt.runUntil(now);
+        if (bool want = editingText(stage); want != textInput) {
+            textInput = want;
+            win.setTextInput(want);
+        }
+        if ((dirty && now - drawnAt >= kMinRedrawGapUs) || now - drawnAt >= kIdleRedrawUs) {
+            if (!canvas || canvas->width() != stage.windowWidth() || canvas->height() != stage.windowHeight())
+                canvas = std::make_unique<RasterCanvas>(stage.windowWidth(), stage.windowHeight());
             stage.renderTo(*canvas);
             win.present(canvas->pixels());
             dirty = false;
+            drawnAt = now;
         }
-        std::int64_t wait = rt.nextDue() - realNow();
-        int ms = int(std::clamp<std::int64_t>(wait / 1000, 0, 16));
-        if (ms > 0 && win.waitEvent(ev, ms)) deliver(ev, stage, quit);
+        const std::int64_t wake = std::min(rt.nextDue(), drawnAt + (dirty ? kMinRedrawGapUs : kIdleRedrawUs));
+        // Rounded up: waking a little late beats spinning through the last fraction of a ms.
+        const int ms = int(std::clamp<std::int64_t>((wake - realNow() + 999) / 1000, 0, kMaxWaitMs));
+        if (!quit && ms > 0 && win.waitEvent(ev, ms)) handle(ev);
     }
     rt.setRenderHook(nullptr);
     return app.exitCode();
 }
-
-}  // namespace
 
 int runPlayer(const PlayerOptions& o, const std::function<void()>& start) {
     auto& stage = Runtime::get().stage();
@@ -105,7 +128,17 @@ int runPlayer(const PlayerOptions& o, const std::function<void()>& start) {
     }
     start();
     Runtime::get().flushScripts();
-    int code = win ? runWindow(o, *win) : runHeadless(o);
+    int code = 0;
+    if (win) {
+        auto steady = [] {
+            return std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::steady_clock::now().time_since_epoch())
+                .count();
+        };
+        code = runWindowLoop(*win, steady, o.seconds);
+    } else {
+        code = runHeadless(o);
+    }
     if (!o.screenshot.empty()) writeScreenshot(o.screenshot);
     return code;
 }

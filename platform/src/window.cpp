@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace pg {
@@ -78,7 +79,11 @@ struct Window::Impl {
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = K::FocusGained; return true;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = K::FocusLost; return true;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: out.kind = K::FocusLost; return true;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED: out.kind = K::Exposed; return true;
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                         out.kind = K::Resized;
                         drawableSize(out.width, out.height);
@@ -113,7 +118,7 @@ struct Window::Impl {
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 auto code = mapKey(ev.key.keysym.sym);
-                if (!code) return false;
+                if (!code || (ev.key.repeat && *code != key::Backspace)) return false;
                 out.kind = ev.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp;
                 out.keyCode = *code;
                 return true;
@@ -210,7 +215,11 @@ void Window::present(const PixelBuffer& frame) {
     SDL_RenderPresent(w.renderer);
 }
 
-void Window::startTextInput() { SDL_StartTextInput(); }
-void Window::stopTextInput() { SDL_StopTextInput(); }
+void Window::setTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
 
 }  // namespace pg

@@ -7,6 +7,8 @@
 
 namespace pg {
 
+class WindowPort;
+
 struct PlayerOptions {
     std::string title = "Petalgrove";
     int width = 1280, height = 720;   // window (or headless canvas) pixels
@@ -18,6 +20,16 @@ struct PlayerOptions {
 // Calls start() once the stage exists, then runs until the app exits, the window closes or the
 // time is up. Returns the app's exit code.
 int runPlayer(const PlayerOptions& options, const std::function<void()>& start);
+
+// The windowed loop, on any window and any real clock (microseconds from any origin); runPlayer
+// passes the desktop window and the steady clock. Runs until the window closes, the app exits or
+// seconds (when > 0) have passed, and returns the app's exit code.
+//
+// Input goes to the stage and the app (focus to activate and deactivate). A frame is drawn after
+// every frame tick, and also while no frames tick (a paused game, rate 0): after input, after
+// scheduled calls ran (timers, tweens, dialogs) and at least every quarter second. Text input is
+// on exactly while an input box on the stage has the focus.
+int runWindowLoop(WindowPort& window, const std::function<std::int64_t()>& clockUs, double seconds);
 
 // Draws the stage into a PNG file at the stage's window size.
 bool writeScreenshot(const std::string& file);
