@@ -1,7 +1,7 @@
 #include "flow/game_over_screen.hpp"
 #include "flow/game_win_screen.hpp"
 #include "play/game_screen.hpp"
-#include "game_fixture.hpp"
+#include "smoochquest_fixture.hpp"
 #include "pg/sound.hpp"
 
 using smoochquest::GameVariables;

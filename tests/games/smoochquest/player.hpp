@@ -10,7 +10,6 @@
 
 #include "harness.hpp"
 #include "pg/clip.hpp"
-#include "pg/mixer.hpp"
 #include "pg/stage.hpp"
 #include "pg/text_box.hpp"
 
@@ -99,13 +98,6 @@ public:
             h_.ms(100);
         }
         if (holding) release();
-    }
-
-    std::vector<std::string> soundsStarted() {
-        std::vector<std::string> out;
-        for (const auto& r : pg::Mixer::instance().history())
-            if (r.what == "start") out.push_back(r.name);
-        return out;
     }
 
 private:

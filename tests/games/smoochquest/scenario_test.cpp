@@ -2,33 +2,16 @@
 // catches and one by time, a Home request answered No during play, and Home then Yes at the end.
 #include <gtest/gtest.h>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "player.hpp"
 
-namespace {
-
-using Lines = std::vector<std::string>;
-
-Lines texts(const std::vector<pg::AnalyticsEvent>& events, std::size_t from) {
-    Lines out;
-    for (std::size_t i = from; i < events.size(); ++i) {
-        std::string line = events[i].name;
-        for (const auto& [k, v] : events[i].params) line += " |" + k + "=" + v;
-        out.push_back(line);
-    }
-    return out;
-}
-
-}  // namespace
+using pgtest::Lines;
 
 TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime) {
     pgscenario::HostScenario s;
     // No interstitial over the three end screens.
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
-    s.start();
-    s.toMenu();
-    const std::size_t analyticsFrom = s.analyticsEvents().size();
-    const std::size_t stageFrom = s.stageEvents().size();
+    pgscenario::startOnMenu(s);
+    const pgscenario::LogMark mark(s);
     ASSERT_TRUE(s.openSlot(1));
     ASSERT_TRUE(s.moduleRoot()) << "the module Smoochquest did not load";
     s.reseedModule(7);
@@ -87,7 +70,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
                                     "SMQ - Replay |Properties=Level 2"},
                               levelStart, Lines{"SMQ - Start Level 2", "SMQ - End Screen", "SMQ - Lose Level 2 |Properties=Out of time"}})
         expected.insert(expected.end(), part.begin(), part.end());
-    EXPECT_EQ(texts(s.analyticsEvents(), analyticsFrom), expected);
+    EXPECT_EQ(mark.analytics(), expected);
 
     const Lines endScreen = {"CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"};
     Lines stage;
@@ -95,5 +78,5 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
                               Lines{"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed"}, endScreen,
                               Lines{"gamePaused", "gameClosed"}})
         stage.insert(stage.end(), part.begin(), part.end());
-    EXPECT_EQ(Lines(s.stageEvents().begin() + std::ptrdiff_t(stageFrom), s.stageEvents().end()), stage);
+    EXPECT_EQ(mark.stageEvents(), stage);
 }

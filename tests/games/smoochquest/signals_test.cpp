@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "game_fixture.hpp"
+#include "smoochquest_fixture.hpp"
 #include "onlooker_oracle.hpp"
 #include "pg/log.hpp"
 #include "pg/runtime.hpp"

@@ -1,0 +1,22 @@
+#include "game_scenario.hpp"
+
+namespace pgscenario {
+
+void startOnMenu(HostScenario& s) {
+    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})", "application/json"});
+    s.start();
+    s.toMenu();
+}
+
+LogMark::LogMark(const HostScenario& s) : s_(s) { reset(); }
+
+void LogMark::reset() {
+    analytics_ = s_.analyticsEvents().size();
+    stage_ = s_.stageEvents().size();
+}
+
+pgtest::Lines LogMark::analytics() const { return pgtest::analyticsLines(s_.analyticsEvents(), analytics_); }
+
+pgtest::Lines LogMark::stageEvents() const { return pgtest::linesSince(s_.stageEvents(), stage_); }
+
+}  // namespace pgscenario

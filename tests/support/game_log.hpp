@@ -1,0 +1,23 @@
+#pragma once
+// What a game told the host and the mixer, as the games' tests compare it: analytics events as
+// lines ("text", or "text |key=value" for each property), the sounds started, and the tail of a
+// log from a remembered size.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "pg/analytics.hpp"
+
+namespace pgtest {
+
+using Lines = std::vector<std::string>;
+
+std::string analyticsLine(const pg::AnalyticsEvent& e);
+// The events from index `from` on.
+Lines analyticsLines(const std::vector<pg::AnalyticsEvent>& events, std::size_t from = 0);
+// The lines from index `from` on.
+Lines linesSince(const Lines& lines, std::size_t from);
+// The names of the sounds the mixer started, in order (music loops start again too).
+Lines soundsStarted();
+
+}  // namespace pgtest
