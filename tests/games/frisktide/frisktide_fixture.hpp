@@ -6,22 +6,17 @@
 // ("text" or "text |Properties=value"), in the order they happened.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bottom/levels/level1.hpp"
 #include "bottom/levels/level2.hpp"
-#include "harness.hpp"
+#include "game_fixture.hpp"
 #include "main/document_class.hpp"
 #include "main/game_core.hpp"
 #include "main/module_setup.hpp"
-#include "pg/analytics.hpp"
 #include "pg/app.hpp"
 #include "pg/log.hpp"
-#include "pg/mixer.hpp"
-#include "pg/module.hpp"
 #include "pg/save_store.hpp"
 #include "pg/stage.hpp"
 #include "pg/text_box.hpp"
@@ -29,54 +24,24 @@
 
 namespace fkt_test {
 
-inline const std::vector<std::string> kHostRequests = {"SHOWTOPBANNER", "HIDEBANNER", "CHECKINTERSTITIAL", "RATEAPP",
-                                                       "RATEUS", "SHOWMOREGAMES", "FEEDBACK", "SHOWYOYO", "HIDEYOYO"};
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
 
-class Fixture : public ::testing::Test {
+class Fixture : public pgtest::GameFixture {
 public:
-    pgtest::Harness h{1024, 768};
-    std::shared_ptr<pg::Container> slot;
-    std::shared_ptr<bool> dialogUp = std::make_shared<bool>(false);
-
-    Fixture() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("frisktide_tests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
-        pg::SaveStore::closeAll();
-        pg::SaveStore::setDataDirectory(dataDir_);
-        pg::Analytics::get().reset();
-        auto flag = dialogUp;
-        pg::Domain::host().exposeValue("PackageClass._clickDeviceBck", [flag] { return pg::Value(*flag); });
-        for (const auto& name : kHostRequests)
-            h.stage().listen(name, pg::Handler::token(this, "request", [this](pg::Event& e) { note("> " + e.type()); }));
-    }
+    Fixture() : pgtest::GameFixture({.name = "frisktide", .stageWidth = 1024, .stageHeight = 768, .dialogFlag = true}) {}
     ~Fixture() override {
-        if (auto module = std::dynamic_pointer_cast<pg::ModuleSlot>(slot)) module->unloadAndStop();
-        if (slot) slot->removeFromParent();
-        slot.reset();
+        dropGame();
         pg::Runtime::get().flushScripts();
         frisktide::MainLevel::timer1.reset();
-        pg::SaveStore::closeAll();
-        pg::Domain::host().exposeValue("PackageClass._clickDeviceBck", [] { return pg::Value(); });
-        std::filesystem::remove_all(dataDir_);
     }
 
     // ---- running the game
 
     // The real module, as the host loads it.
-    void loadModule() {
-        auto module = std::make_shared<pg::ModuleSlot>();
-        place(module);
-        module->load("frisktide");
-        ASSERT_TRUE(module->content()) << "the module did not load";
-    }
-    void unloadModule() {
-        if (auto module = std::dynamic_pointer_cast<pg::ModuleSlot>(slot)) module->unloadAndStop();
-    }
+    void loadModule() { placeModule("frisktide"); }
     // The game's code in this process: art, classes and statics as after a fresh load.
     void setUpInProcess() {
-        pg::Domain::host().setArt(pg::ArtLibrary::load(pg::ModuleSlot::packageDir() / "frisktide.json"));
+        useArt("frisktide.json");
         frisktide::setUpModule(pg::Domain::host());
         frisktide::MainLevel::timer1.reset();
         frisktide::GameCore::currentlevel = 0;
@@ -85,10 +50,10 @@ public:
     // The whole game in process, up to its title screen.
     void startInProcess() {
         setUpInProcess();
-        place(std::make_shared<pg::Container>());
+        placeInProcess();
         auto doc = std::make_shared<frisktide::DocumentClass>();
         doc->setName("root");
-        slot->addChild(doc);
+        addRoot(doc);
         pg::Event done(pg::events::loaded);
         doc->emit(done);
     }
@@ -96,10 +61,10 @@ public:
     template <class L>
     std::shared_ptr<L> addAlone() {
         setUpInProcess();
-        place(std::make_shared<pg::Container>());
+        placeInProcess();
         auto level = std::make_shared<L>();
         level->setName("level");
-        slot->addChild(level);
+        addRoot(level);
         pg::Runtime::get().flushScripts();
         return level;
     }
@@ -173,42 +138,6 @@ public:
     }
     int countdownCount() { return frisktide::MainLevel::timer1 ? frisktide::MainLevel::timer1->count() : -1; }
     bool countdownRuns() { return frisktide::MainLevel::timer1 && frisktide::MainLevel::timer1->running(); }
-
-    // ---- the log
-
-    Lines take() {
-        flushAnalytics();
-        return std::move(log_);
-    }
-    std::vector<std::string> soundsStarted() {
-        std::vector<std::string> out;
-        for (const auto& r : pg::Mixer::instance().history())
-            if (r.what == "start") out.push_back(r.name);
-        return out;
-    }
-
-private:
-    void place(std::shared_ptr<pg::Container> area) {
-        if (slot) slot->removeFromParent();
-        slot = std::move(area);
-        slot->setName("slot");
-        h.stage().addChild(slot);
-    }
-    void note(std::string line) {
-        flushAnalytics();
-        log_.push_back(std::move(line));
-    }
-    void flushAnalytics() {
-        const auto& all = pg::Analytics::get().events();
-        for (; seen_ < all.size(); ++seen_) {
-            std::string line = all[seen_].name;
-            for (const auto& [k, v] : all[seen_].params) line += " |" + k + "=" + v;
-            log_.push_back(line);
-        }
-    }
-    std::filesystem::path dataDir_;
-    Lines log_;
-    std::size_t seen_ = 0;
 };
 
 inline Lines operator+(Lines a, const Lines& b) {
