@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pg/analytics.hpp"
+#include "pg/app.hpp"
 #include "pg/art.hpp"
 #include "pg/save_store.hpp"
 #include "pg/stage.hpp"
@@ -109,6 +110,18 @@ void GameFixture::dropGame() {
     if (slot) {
         slot->removeFromParent();
         slot.reset();
+    }
+}
+
+void GameFixture::run(AppStep step) {
+    switch (step) {
+        case AppStep::Deactivate: pg::App::get().deactivate(); break;
+        case AppStep::Activate: pg::App::get().activate(); break;
+        case AppStep::Pause: h.stage().emit("gamePaused"); break;
+        case AppStep::Resume: h.stage().emit("gameResumed"); break;
+        case AppStep::Close: h.stage().emit("gameClosed"); break;
+        case AppStep::DialogUp: *dialogUp = true; break;
+        case AppStep::DialogDown: *dialogUp = false; break;
     }
 }
 

@@ -22,6 +22,11 @@ namespace pgtest {
 // The requests a game may send to the host on the stage.
 extern const Lines kHostRequests;
 
+// What the app and the host do to a running game: the app sent to the background and brought
+// back, the host's pause, resume and close signals on the stage, and its dialog coming up and
+// going (the dialog flag).
+enum class AppStep { Deactivate, Activate, Pause, Resume, Close, DialogUp, DialogDown };
+
 struct GameSetup {
     std::string name;   // names the test's data directory
     double stageWidth = 800, stageHeight = 480;
@@ -57,6 +62,7 @@ public:
     void unloadModule();
     // Stops the module, takes the game's root and the slot off the stage. Stores stay open.
     void dropGame();
+    void run(AppStep step);
 
     Lines take();
     void note(std::string line);

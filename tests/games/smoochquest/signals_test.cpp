@@ -5,27 +5,11 @@
 #include "pg/log.hpp"
 #include "pg/runtime.hpp"
 
-using Lines = std::vector<std::string>;
-
 namespace {
 
-enum class Do { Deactivate, Activate, Pause, Resume, Close, DialogUp, DialogDown };
+using Do = pgtest::AppStep;
 
 struct Signals : smq_test::GameFixture {
-    void run(Do d) {
-        switch (d) {
-            case Do::Deactivate: pg::App::get().deactivate(); break;
-            case Do::Activate: pg::App::get().activate(); break;
-            case Do::Pause: h.stage().emit("gamePaused"); break;
-            case Do::Resume: h.stage().emit("gameResumed"); break;
-            case Do::Close: h.stage().emit("gameClosed"); break;
-            case Do::DialogUp: *dialogUp = true; break;
-            case Do::DialogDown: *dialogUp = false; break;
-        }
-    }
-    void run(std::initializer_list<Do> steps) {
-        for (Do d : steps) run(d);
-    }
     double rate() { return pg::Runtime::get().frameRate(); }
     // Reckless kissing until the next catch; returns when it happened (catches come at whole
     // seconds of play, and this looks 50 ms after them).
