@@ -20,4 +20,11 @@ Lines linesSince(const Lines& lines, std::size_t from);
 // The names of the sounds the mixer started, in order (music loops start again too).
 Lines soundsStarted();
 
+// One log after another, for expected logs built from parts. Lines is a std type, so argument
+// lookup does not find this: take it in with `using pgtest::operator+;`.
+inline Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 }  // namespace pgtest

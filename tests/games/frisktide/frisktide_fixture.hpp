@@ -25,6 +25,7 @@
 namespace fkt_test {
 
 using pgtest::Lines;
+using pgtest::operator+;
 
 class Fixture : public pgtest::GameFixture {
 public:
@@ -139,10 +140,5 @@ public:
     int countdownCount() { return frisktide::MainLevel::timer1 ? frisktide::MainLevel::timer1->count() : -1; }
     bool countdownRuns() { return frisktide::MainLevel::timer1 && frisktide::MainLevel::timer1->running(); }
 };
-
-inline Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 }  // namespace fkt_test

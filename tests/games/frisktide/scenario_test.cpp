@@ -3,31 +3,15 @@
 // No during play (and the app sent to the background under the dialog), then Home and Yes.
 #include <gtest/gtest.h>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "pg/stage.hpp"
 #include "player.hpp"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
+using pgtest::operator+;
 using Style = fkt_test::Player::Style;
-
-Lines since(const std::vector<pg::AnalyticsEvent>& events, std::size_t from) {
-    Lines out;
-    for (std::size_t i = from; i < events.size(); ++i) {
-        std::string line = events[i].name;
-        for (const auto& [k, v] : events[i].params) line += " |" + k + "=" + v;
-        out.push_back(line);
-    }
-    return out;
-}
-
-Lines since(const std::vector<std::string>& log, std::size_t from) { return Lines(log.begin() + long(from), log.end()); }
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 const Lines kStart1 = {"FKT - Start Screen", "Start Screen", "FKT - Start Level 1"};
 const Lines kStart2 = {"FKT - Start Screen", "Start Screen", "FKT - Start Level 2"};
@@ -37,10 +21,9 @@ const Lines kEndOpens = {"SHOWYOYO", "CHECKINTERSTITIAL", "RATEAPP"};
 
 TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndByTime) {
     pgscenario::HostScenario s;
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
-    s.start();
-    s.toMenu();
-    std::size_t a = s.analyticsEvents().size(), e = s.stageEvents().size();
+    pgscenario::startOnMenu(s);
+    // Marks of their own: the stage events are read over longer stretches than the analytics.
+    pgscenario::LogMark a(s), e(s);
     ASSERT_TRUE(s.openSlot(4));
     ASSERT_TRUE(s.moduleRoot()) << "the module frisktide did not load";
     fkt_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
@@ -49,25 +32,25 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     EXPECT_EQ(s.harness().stage().scaleMode(), pg::ScaleMode::Letterbox);
     ASSERT_EQ(p.top(), "IntroScreen");
     EXPECT_EQ(s.sounds().back().name, "TitleSound");
-    EXPECT_EQ(since(s.analyticsEvents(), a), Lines{"Open Frisktide"});
-    a = s.analyticsEvents().size();
+    EXPECT_EQ(a.analytics(), Lines{"Open Frisktide"});
+    a.reset();
 
     // The tutorial, then level 1.
     ASSERT_TRUE(p.tap("IntroScreen.playBtn"));
     EXPECT_EQ(p.top(), "Tutorial");
     p.playTutorial();
     ASSERT_EQ(p.level(), "Level1");
-    EXPECT_EQ(since(s.analyticsEvents(), a),
+    EXPECT_EQ(a.analytics(),
               (Lines{"FKT - Start Game", "FKT - Start Tutorial", "FKT - Finish Tutorial"} + kStart1));
-    EXPECT_EQ(since(s.stageEvents(), e), Lines{"SHOWTOPBANNER"});
+    EXPECT_EQ(e.stageEvents(), Lines{"SHOWTOPBANNER"});
 
     // Level 1 won.
-    a = s.analyticsEvents().size();
-    e = s.stageEvents().size();
+    a.reset();
+    e.reset();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.top(), "LevelWinScreen");
-    EXPECT_EQ(since(s.analyticsEvents(), a), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 1"}));
-    EXPECT_EQ(since(s.stageEvents(), e), kEndOpens);
+    EXPECT_EQ(a.analytics(), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 1"}));
+    EXPECT_EQ(e.stageEvents(), kEndOpens);
 
     // Next: level 2, with Home answered No (and the app in the background under the dialog).
     ASSERT_TRUE(p.tap("LevelWinScreen.next_btn"));
@@ -86,12 +69,12 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     ASSERT_TRUE(s.answer("No"));
     s.ms(1000);
     EXPECT_EQ(p.timeLeft(), std::to_string(std::stoi(left) - 1));
-    a = s.analyticsEvents().size();
-    e = s.stageEvents().size();
+    a.reset();
+    e.reset();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.top(), "LevelWinScreen");
     EXPECT_EQ(p.clip("LevelWinScreen.next_btn")->frame(), 2);
-    EXPECT_EQ(since(s.analyticsEvents(), a), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 2"}));
+    EXPECT_EQ(a.analytics(), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 2"}));
 
     // Next leads back to level 1: lost by catches, then replayed and lost by time.
     ASSERT_TRUE(p.tap("LevelWinScreen.next_btn"));
@@ -99,14 +82,14 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     p.playLevel(Style::Reckless);
     ASSERT_EQ(p.top(), "GameOverScreen");
     EXPECT_EQ(p.clip("GameOverScreen.cause_mc")->frameLabel(), "Out of Life");
-    a = s.analyticsEvents().size();
+    a.reset();
     ASSERT_TRUE(p.tap("GameOverScreen.playagain_btn"));
-    EXPECT_EQ(since(s.analyticsEvents(), a), Lines{"FKT - Replay"} + kStart1);
-    a = s.analyticsEvents().size();
+    EXPECT_EQ(a.analytics(), Lines{"FKT - Replay"} + kStart1);
+    a.reset();
     p.playLevel(Style::Idle);
     ASSERT_EQ(p.top(), "GameOverScreen");
     EXPECT_EQ(p.clip("GameOverScreen.cause_mc")->frameLabel(), "Out of time");
-    EXPECT_EQ(since(s.analyticsEvents(), a),
+    EXPECT_EQ(a.analytics(),
               (Lines{"FKT - End Screen", "End Screen", "FKT - Lose Level 1 |Properties=Out of time"}));
 
     // Home and Yes: the module is unloaded and the menu is back.
@@ -115,7 +98,7 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     EXPECT_FALSE(s.moduleRoot());
     EXPECT_EQ(s.signals(), (Lines{"gamePaused", "gameResumed", "gamePaused", "gameClosed"}));
     Lines requests;
-    for (const auto& ev : since(s.stageEvents(), 0))
+    for (const auto& ev : s.stageEvents())
         if (ev != "gamePaused" && ev != "gameResumed" && ev != "gameClosed") requests.push_back(ev);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "SHOWTOPBANNER"), 1) << "once per load, when the tutorial opens";
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "CHECKINTERSTITIAL"), 4);

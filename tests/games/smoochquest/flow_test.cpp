@@ -5,17 +5,13 @@
 #include "pg/sound.hpp"
 
 using smoochquest::GameVariables;
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
+using pgtest::operator+;
 
 namespace {
 struct Flow : smq_test::GameFixture {};
 const Lines kLevelStart = {"> SHOWTOPBANNER", "SMQ - Start Screen", "Start Screen"};
 const Lines kEndOpens = {"> CHECKINTERSTITIAL", "> RATEAPP", "> SHOWYOYO", "SMQ - End Screen"};
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 }  // namespace
 
 TEST_F(Flow, TheTitleLeadsToTheStartOfLevelOneAndTheMusicStartsAgain) {
