@@ -1,81 +1,55 @@
 #pragma once
 // Runs Cupidcam in process on a headless 1000 x 650 stage: the game's own art and classes in
 // the host domain, a fresh data directory per test, and one log of what the game tells the host
-// (stage events, as "> NAME") and the analytics client, in the order it happened. A player
-// drives it through real hit testing: taps, drags of the camera by its handle, presses of the
-// camera's screen (player.hpp).
+// (stage events, as "> NAME") and the analytics client, in the order it happened. The fixture is
+// the player too (player.hpp): taps through real hit testing, drags of the camera by its handle,
+// presses of the camera's screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
-#include <vector>
 
 #include "game/classes.hpp"
-#include "harness.hpp"
+#include "game_fixture.hpp"
 #include "kit/game_obj.hpp"
-#include "kit/sound_manager.hpp"
+#include "kit_sounds.hpp"
 #include "level/level_mc.hpp"
 #include "player.hpp"
-#include "pg/analytics.hpp"
-#include "pg/art.hpp"
 #include "pg/json.hpp"
-#include "pg/module.hpp"
 #include "pg/save_store.hpp"
 #include "root/document_class.hpp"
 #include "root/progress_store.hpp"
 
 namespace ccr_test {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
 
-inline const Lines kHostRequests = {"SHOWTOPBANNER", "HIDEBANNER", "CHECKINTERSTITIAL", "SHOWMOREGAMES", "RATEUS",
-                                    "FEEDBACK", "RATEAPP", "HIDEYOYO", "SHOWYOYO", "HIDEPBANNER", "SHOWPYOYO"};
-
-class Game : public ::testing::Test {
+class Game : public pgtest::GameFixture, protected Player {
 protected:
-    pgtest::Harness h{1000, 650};
-    std::shared_ptr<pg::Container> slot = std::make_shared<pg::Container>();
     std::shared_ptr<cupidcam::DocumentClass_CC7> root;
 
-    Game() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("cupidcam_" + std::string(info->test_suite_name()) + "_" + info->name());
-        std::filesystem::remove_all(dataDir_);
-        pg::SaveStore::closeAll();
-        pg::SaveStore::setDataDirectory(dataDir_);
-        pg::Analytics::get().reset();
-        pg::Domain::host().setArt(pg::ArtLibrary::load(pg::ModuleSlot::packageDir() / "cupidcam.json"));
+    Game()
+        : pgtest::GameFixture({.name = "cupidcam", .stageWidth = 1000, .stageHeight = 650}),
+          Player(h, [this] { return std::static_pointer_cast<pg::Node>(root); }) {
+        useArt("cupidcam.json");
         cupidcam::defineClasses(pg::Domain::host());
-        slot->setName("slot");
-        h.stage().addChild(slot);
         pg::SaveStore::onWrite = [this](const std::string& name) {
             if (name == "1308") ++storeWrites;
         };
-        for (const auto& name : kHostRequests)
-            h.stage().listen(name, pg::Handler::token(this, "request", [this](pg::Event& e) { note("> " + e.type()); }));
     }
-    ~Game() override {
-        pg::SaveStore::onWrite = nullptr;
-        if (root) root->removeFromParent();
-        root.reset();
-        pg::SaveStore::closeAll();
-        std::filesystem::remove_all(dataDir_);
-    }
+    ~Game() override { pg::SaveStore::onWrite = nullptr; }
 
     // A fresh start of the module, as the host loads it: fresh statics, the store read again.
     void load() {
-        if (root) root->removeFromParent();
+        placeInProcess();
         pg::SaveStore::closeAll();
-        kit::SoundManager_CC7::callBack().removeAllSounds();
-        kit::SoundManager_CC7::muteStatus = false;
+        pgtest::freshSounds();
         kit::GameObj_CC7::useProfile(kit::Profile::Cupidcam);
         root = std::make_shared<cupidcam::DocumentClass_CC7>();
         root->setName("root");
-        slot->addChild(root);
+        addRoot(root);
         pg::Runtime::get().flushScripts();
     }
     // Load, then the title on the first frame tick.
@@ -99,27 +73,14 @@ protected:
         ASSERT_TRUE(level()) << "no level clip";
     }
 
-    // ---- the display tree
-    std::shared_ptr<pg::Node> node(const std::string& path) { return root ? root->child(path) : nullptr; }
-    std::shared_ptr<pg::Clip> clip(const std::string& path) { return std::dynamic_pointer_cast<pg::Clip>(node(path)); }
-    bool tap(const std::string& path) {
-        auto n = node(path);
-        return n && n->visible() && h.tap(*n);
-    }
+    // ---- the level
     cupidcam::LevelMC_14* level() { return root->get<cupidcam::LevelMC_14>("game_mc").get(); }
     std::shared_ptr<pg::Clip> lvl(const std::string& path) { return level() ? level()->get<pg::Clip>(path) : nullptr; }
-    std::shared_ptr<pg::Clip> scene() { return lvl("bg_mc.ani_mc"); }
-    std::shared_ptr<pg::Node> camera() { return level()->child("obj1_mc"); }
-    pg::Point cameraAt() { return {camera()->x(), camera()->y()}; }
     int popupFrame() { return lvl("start_popup")->frame(); }
 
     // ---- the camera
-    Player player{h, [this] { return std::static_pointer_cast<pg::Node>(root); }};
-    bool drag(pg::Point to) { return player.drag(to); }
-    void snap() { player.snap(); }
-    bool waitForTarget() { return player.waitForTarget(); }
     // Takes `good` good photos and then photos of nothing until four are taken.
-    void playFourPhotos(int good) { player.photos(good, level()->snapNo); }
+    void playFourPhotos(int good) { photos(good, level()->snapNo); }
     // Drags the camera to the target shifted by (dx, dy) and snaps; the photo's points.
     int snapAt(double dx, double dy) {
         pg::Point t = level()->target();
@@ -137,37 +98,15 @@ protected:
     }
 
     // ---- the log
-    Lines take() {
-        flushAnalytics();
-        return std::move(log_);
-    }
-    std::vector<std::string> playing() const {
-        std::vector<std::string> out;
-        for (const auto& s : kit::SoundManager_CC7::callBack().inGameSound()) out.push_back(s->linkName());
-        return out;
-    }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    static Lines playing() { return pgtest::soundsPlaying(); }
     int storeWrites = 0;   // writes of the store "1308"
     // A key of the store as its file holds it.
     pg::Value onDisk(std::string_view key) const {
-        std::ifstream in(dataDir_ / cupidcam::DocumentClass_CC7::store()->file().filename());
+        std::ifstream in(dataDir() / cupidcam::DocumentClass_CC7::store()->file().filename());
         std::stringstream text;
         text << in.rdbuf();
         return pg::parseJson(text.str()).get(key);
     }
-
-private:
-    void note(std::string line) {
-        flushAnalytics();
-        log_.push_back(std::move(line));
-    }
-    void flushAnalytics() {
-        const auto& all = pg::Analytics::get().events();
-        for (; seen_ < all.size(); ++seen_) log_.push_back(all[seen_].name);
-    }
-    std::filesystem::path dataDir_;
-    Lines log_;
-    std::size_t seen_ = 0;
 };
 
 }  // namespace ccr_test

@@ -5,17 +5,12 @@
 
 #include <algorithm>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "player.hpp"
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-Lines since(const pgscenario::HostScenario& s, std::size_t from) {
-    Lines all = s.analytics();
-    return Lines(all.begin() + std::ptrdiff_t(from), all.end());
-}
+using pgtest::Lines;
 
 // From the menu to the level select of a freshly loaded module.
 void toLevelSelect(pgscenario::HostScenario& s, ccr_test::Player& p) {
@@ -30,11 +25,8 @@ void toLevelSelect(pgscenario::HostScenario& s, ccr_test::Player& p) {
 
 TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALossLogsOnce) {
     pgscenario::HostScenario s;
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
-    s.start();
-    s.toMenu();
-    const std::size_t analyticsFrom = s.analytics().size();
-    const std::size_t stageFrom = s.stageEvents().size();
+    pgscenario::startOnMenu(s);
+    const pgscenario::LogMark mark(s);
     {
         ccr_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
         toLevelSelect(s, p);
@@ -48,10 +40,10 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
         s.frames(21);
         ASSERT_EQ(p.label(), "game_completed");
     }
-    EXPECT_EQ(since(s, analyticsFrom),
+    EXPECT_EQ(mark.analytics(),
               (Lines{"Open Cupidcam Returns", "CCR - Start game", "CCR - Skip Intro", "CCR - Open Dance Practice", "Start Screen",
                      "CCR - Start Level 1 Dance Practice", "End Screen", "CCR - Win Level 1 - Dance Practice"}));
-    EXPECT_EQ(Lines(s.stageEvents().begin() + std::ptrdiff_t(stageFrom), s.stageEvents().end()),
+    EXPECT_EQ(mark.stageEvents(),
               (Lines{"HIDEYOYO", "SHOWTOPBANNER", "SHOWTOPBANNER", "CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"}));
     EXPECT_EQ(s.storeOnDisk("1308", "levelLockedArray").toText(), "0,false,false,true,true");
     ASSERT_TRUE(s.tapHome());
@@ -63,7 +55,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
     toLevelSelect(s, p);
     EXPECT_FALSE(p.node("lock_2")->visible()) << "the unlock survived the restart";
     EXPECT_TRUE(p.node("lock_3")->visible());
-    const std::size_t lossFrom = s.analytics().size();
+    const pgscenario::LogMark loss(s);
     ASSERT_TRUE(p.tap("level_2"));
     ASSERT_TRUE(p.scene());
     // The host's dialog covers the game, which runs on behind it.
@@ -76,7 +68,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
     ASSERT_EQ(p.label(), "game_over");
     s.frames(48);
     Lines lost;
-    for (const auto& e : since(s, lossFrom))
+    for (const auto& e : loss.analytics())
         if (e.rfind("CCR - Lose", 0) == 0) lost.push_back(e);
     EXPECT_EQ(lost, (Lines{"CCR - Lose Level 2 - Office"}));
     ASSERT_TRUE(s.tapHome());
