@@ -1,69 +1,43 @@
 #pragma once
-// Runs the game's document in this process on a headless stage: the module's art from the
-// package directory, its classes bound in the host domain, a stand-in for the host's dialog
-// flag, and one log of what the game says to the host (analytics texts and "> " stage events)
-// in the order it happened. The game clip's members are reachable for white-box checks.
+// Runs the game's document in this process, in a slot on a headless 650 x 500 stage: the
+// module's art from the package directory, its classes bound in the host domain, a stand-in for
+// the host's dialog flag, and one log of what the game says to the host (analytics texts and
+// "> " stage events) in the order it happened. The game clip's members are reachable for
+// white-box checks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "document/classes.hpp"
 #include "document/document_class.hpp"
 #include "flow/main.hpp"
-#include "harness.hpp"
+#include "game_fixture.hpp"
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
 #include "meters/health_bar.hpp"
-#include "pg/analytics.hpp"
-#include "pg/art.hpp"
-#include "pg/module.hpp"
-#include "pg/save_store.hpp"
 #include "pg/stage.hpp"
 #include "pg/text_box.hpp"
 #include "pg/tweens.hpp"
 
 namespace jwg_test {
 
-inline const std::vector<std::string> kHostRequests = {"SHOWTOPBANNER", "HIDEBANNER", "CHECKINTERSTITIAL", "RATEAPP",
-                                                       "RATEUS", "SHOWMOREGAMES", "FEEDBACK", "SHOWYOYO", "HIDEYOYO"};
-
-class Jiltwing : public ::testing::Test {
+class Jiltwing : public pgtest::GameFixture {
 protected:
-    pgtest::Harness h{650, 500};
     std::shared_ptr<jiltwing::DocumentClass> doc;
-    std::shared_ptr<bool> dialogUp = std::make_shared<bool>(false);
 
-    Jiltwing() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dataDir_ = std::filesystem::temp_directory_path() / "jiltwing_tests" / (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(dataDir_);
-        pg::SaveStore::setDataDirectory(dataDir_);
-        pg::Analytics::get().reset();
-        auto& host = pg::Domain::host();
-        host.setArt(pg::ArtLibrary::load(pg::ModuleSlot::packageDir() / "jiltwing.json"));
-        jiltwing::defineClasses(host);
+    Jiltwing() : pgtest::GameFixture({.name = "jiltwing", .stageWidth = 650, .stageHeight = 500, .dialogFlag = true}) {
+        useArt("jiltwing.json");
+        jiltwing::defineClasses(pg::Domain::host());
         kit::GameObj::useProfile(kit::Profile::Jiltwing);
         jiltwing::main::isTutorial = false;
-        auto flag = dialogUp;
-        host.exposeValue("PackageClass._clickDeviceBck", [flag] { return pg::Value(*flag); });
-        for (const auto& name : kHostRequests)
-            h.stage().listen(name, pg::Handler::token(this, "request", [this](pg::Event& e) { note("> " + e.type()); }));
+        placeInProcess();
         doc = std::make_shared<jiltwing::DocumentClass>();
         doc->setName("jiltwing");
-        h.stage().addChild(doc);
+        addRoot(doc);
         settle();
     }
-
-    ~Jiltwing() override {
-        kit::SoundManager::callBack().removeAllSounds();
-        h.stage().removeAllChildren();
-        doc.reset();
-        pg::SaveStore::closeAll();
-        pg::Domain::host().exposeValue("PackageClass._clickDeviceBck", [] { return pg::Value(); });
-    }
+    ~Jiltwing() override { kit::SoundManager::callBack().removeAllSounds(); }
 
     static void settle() { pg::Runtime::get().flushScripts(); }
 
@@ -132,29 +106,6 @@ protected:
         for (auto& p : game().pair_arr) p._girl_time = 1e9;
     }
     bool coupleWon(int couple) { return pg::Domain::host().tweens().animating(part("pair" + std::to_string(couple) + "_mc").get()); }
-
-    // ---- the log: analytics texts (with "|" and the parameter) and "> " stage events, in order
-    std::vector<std::string> take() {
-        flushAnalytics();
-        return std::move(log_);
-    }
-
-private:
-    void note(std::string line) {
-        flushAnalytics();
-        log_.push_back(std::move(line));
-    }
-    void flushAnalytics() {
-        const auto& all = pg::Analytics::get().events();
-        for (; seen_ < all.size(); ++seen_) {
-            std::string line = all[seen_].name;
-            for (const auto& [k, v] : all[seen_].params) line += " |" + k + "=" + v;
-            log_.push_back(line);
-        }
-    }
-    std::filesystem::path dataDir_;
-    std::vector<std::string> log_;
-    std::size_t seen_ = 0;
 };
 
 }  // namespace jwg_test

@@ -2,7 +2,7 @@
 // one loss of each cause.
 #include <gtest/gtest.h>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "pg/clip.hpp"
 #include "player.hpp"
 
@@ -25,18 +25,6 @@ protected:
         ASSERT_TRUE(s.openSlot(2));
         ASSERT_TRUE(player->waitFor([&] { return player->label() == "titleScreen"; }, 24));
     }
-    // The game's analytics texts (with "|" and the parameter) logged since `from`.
-    std::vector<std::string> events(std::size_t from) const {
-        std::vector<std::string> out;
-        const auto& all = s.analyticsEvents();
-        for (std::size_t i = from; i < all.size(); ++i) {
-            std::string line = all[i].name;
-            for (const auto& [k, v] : all[i].params) line += " |" + k + "=" + v;
-            out.push_back(line);
-        }
-        return out;
-    }
-    std::size_t mark() const { return s.analyticsEvents().size(); }
 };
 
 TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
@@ -46,13 +34,13 @@ TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
     for (int n = 1; n <= 4; ++n) {
         const std::string level = std::to_string(n);
         ASSERT_EQ(player->label(), "level" + level);
-        std::size_t from = mark();
+        pgscenario::LogMark mark(s);
         ASSERT_EQ(player->playLevel(), n < 4 ? "levelWin" : "gameComplete") << "level " << n;
-        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - End Screen", "End Screen", "JWG - Win Level " + level}));
-        from = mark();
+        EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - End Screen", "End Screen", "JWG - Win Level " + level}));
+        mark.reset();
         ASSERT_TRUE(player->tap("next_mc"));
         const std::string next = n < 4 ? std::to_string(n + 1) : "1";
-        EXPECT_EQ(events(from),
+        EXPECT_EQ(mark.analytics(),
                   (std::vector<std::string>{"JWG - Start Screen", "Start Screen", "JWG - Start Level " + next}));
     }
     // Each end frame asked the host for the sticker, and Next hid it again.
@@ -77,13 +65,13 @@ TEST_F(ScriptedPlayer, LosesOnceByEachCause) {
     for (auto [how, cause] : {Case{Player::Loss::Geek, "Geek Checked Out"}, Case{Player::Loss::Strikes, "Out of Life"},
                               Case{Player::Loss::Clock, "Out of time"}}) {
         ASSERT_EQ(player->label(), "level1");
-        std::size_t from = mark();
+        pgscenario::LogMark mark(s);
         ASSERT_EQ(player->loseLevel(how), "levelFail");
-        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - End Screen", "End Screen",
+        EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - End Screen", "End Screen",
                                                           std::string("JWG - Lose Level 1 |Properties=") + cause}));
-        from = mark();
+        mark.reset();
         ASSERT_TRUE(player->tap("playAgain_mc"));
-        EXPECT_EQ(events(from), (std::vector<std::string>{"JWG - Try Again |Properties=level 1", "JWG - Start Screen",
+        EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - Try Again |Properties=level 1", "JWG - Start Screen",
                                                           "Start Screen", "JWG - Start Level 1"}));
     }
 }
