@@ -2,22 +2,19 @@
 // rejected with a seeded draw, and the host's Back key answered No in between.
 #include <gtest/gtest.h>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "pg/stage.hpp"
 #include "player.hpp"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
 
 TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     pgscenario::HostScenario s;
     // No advertisement over the two end screens.
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
-    s.start();
-    s.toMenu();
-    const std::size_t analyticsFrom = s.analyticsEvents().size();
-    const std::size_t stageFrom = s.stageEvents().size();
+    pgscenario::startOnMenu(s);
+    const pgscenario::LogMark mark(s);
     ASSERT_TRUE(s.openSlot(7));
     ASSERT_TRUE(s.moduleRoot()) << "the module meetmuse did not load";
     s.reseedModule(42);
@@ -61,13 +58,12 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     expected.insert(expected.end(), {"MT - Select " + first[1], "End Screen", "Start Screen"});
     asked({2, 4, 6, 8, 5});
     expected.insert(expected.end(), {"MT - Reject " + second[2], "End Screen"});
-    const Lines all = s.analytics();
-    EXPECT_EQ(Lines(all.begin() + std::ptrdiff_t(analyticsFrom), all.end()), expected);
+    EXPECT_EQ(mark.analytics(), expected);
 
     const Lines stage = {"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed", "CHECKINTERSTITIAL",
                          "SHOWYOYO", "RATEAPP", "HIDEYOYO", "SHOWTOPBANNER", "CHECKINTERSTITIAL",
                          "SHOWYOYO", "RATEAPP"};
-    EXPECT_EQ(Lines(s.stageEvents().begin() + std::ptrdiff_t(stageFrom), s.stageEvents().end()), stage);
+    EXPECT_EQ(mark.stageEvents(), stage);
     EXPECT_EQ(s.store("1542", "previouslyViewed"), pg::Value(true));
 
     // The game played with sound: its music's last start was at full volume.
