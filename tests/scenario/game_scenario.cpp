@@ -2,10 +2,11 @@
 
 namespace pgscenario {
 
-void startOnMenu(HostScenario& s) {
+pgtest::Harness& startOnMenu(HostScenario& s) {
     s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})", "application/json"});
     s.start();
     s.toMenu();
+    return s.harness();
 }
 
 LogMark::LogMark(const HostScenario& s) : s_(s) { reset(); }

@@ -9,8 +9,8 @@
 
 namespace pgscenario {
 
-// Starts the host and goes to its menu.
-void startOnMenu(HostScenario& s);
+// Starts the host and goes to its menu; the scenario's harness, for a player made beside it.
+pgtest::Harness& startOnMenu(HostScenario& s);
 
 // What the analytics log and the stage-event log gained since the mark was set.
 class LogMark {

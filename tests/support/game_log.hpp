@@ -3,6 +3,7 @@
 // lines ("text", or "text |key=value" for each property), the sounds started, and the tail of a
 // log from a remembered size.
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -20,11 +21,13 @@ Lines linesSince(const Lines& lines, std::size_t from);
 // The names of the sounds the mixer started, in order (music loops start again too).
 Lines soundsStarted();
 
-// One log after another, for expected logs built from parts. Lines is a std type, so argument
-// lookup does not find this: take it in with `using pgtest::operator+;`.
-inline Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
+// Logs one after another, for expected logs built from parts. Lines is a std type, so argument
+// lookup does not find the operator: take it in with `using pgtest::operator+;`.
+inline Lines join(std::initializer_list<Lines> parts) {
+    Lines out;
+    for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
 }
+inline Lines operator+(const Lines& a, const Lines& b) { return join({a, b}); }
 
 }  // namespace pgtest

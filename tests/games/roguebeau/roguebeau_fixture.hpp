@@ -6,24 +6,19 @@
 // requests ("> NAME") and analytics events ("text" or "text |Properties=value").
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "bottom/levels/level1.hpp"
 #include "bottom/levels/level2.hpp"
 #include "bottom/levels/level3.hpp"
-#include "harness.hpp"
+#include "game_fixture.hpp"
 #include "kit/sound_manager.hpp"
+#include "kit_sounds.hpp"
 #include "main/document_class.hpp"
 #include "main/game_core.hpp"
 #include "main/module_setup.hpp"
-#include "pg/analytics.hpp"
 #include "pg/app.hpp"
-#include "pg/mixer.hpp"
-#include "pg/module.hpp"
-#include "pg/save_store.hpp"
 #include "pg/text_box.hpp"
 #include "top/beefy_char.hpp"
 #include "top/flirt_bar.hpp"
@@ -31,72 +26,38 @@
 
 namespace rbx_test {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
+using pgtest::operator+;
 
-inline Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-inline const Lines kHostRequests = {"SHOWTOPBANNER", "HIDEBANNER", "CHECKINTERSTITIAL", "RATEAPP", "RATEUS",
-                                    "SHOWMOREGAMES", "FEEDBACK", "SHOWYOYO", "HIDEYOYO"};
-
-class Fixture : public ::testing::Test {
+class Fixture : public pgtest::GameFixture {
 public:
-    pgtest::Harness h{1024, 768};
-    std::shared_ptr<pg::Container> slot;
-    std::shared_ptr<bool> dialogUp = std::make_shared<bool>(false);
-
-    Fixture() {
-        dataDir_ = std::filesystem::temp_directory_path() /
-                   ("roguebeau_tests_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dataDir_);
-        pg::SaveStore::closeAll();
-        pg::SaveStore::setDataDirectory(dataDir_);
-        pg::Analytics::get().reset();
-        auto flag = dialogUp;
-        pg::Domain::host().exposeValue("PackageClass._clickDeviceBck", [flag] { return pg::Value(*flag); });
-        for (const auto& name : kHostRequests)
-            h.stage().listen(name, pg::Handler::token(this, "request", [this](pg::Event& e) { note("> " + e.type()); }));
-    }
+    Fixture() : pgtest::GameFixture({.name = "roguebeau", .stageWidth = 1024, .stageHeight = 768, .dialogFlag = true}) {}
     ~Fixture() override {
-        unloadModule();
-        if (slot) slot->removeFromParent();
-        slot.reset();
+        dropGame();
         pg::Runtime::get().flushScripts();
         resetStatics();
         kit::SoundManager::callBack().removeAllSounds();
-        pg::SaveStore::closeAll();
-        pg::Domain::host().exposeValue("PackageClass._clickDeviceBck", [] { return pg::Value(); });
-        std::filesystem::remove_all(dataDir_);
     }
 
     // ---- running the game
 
     // The real module, as the host loads it; its title screen comes with the load's end.
     void loadModule() {
-        auto module = std::make_shared<pg::ModuleSlot>();
-        place(module);
-        module->load("Roguebeau");
-        ASSERT_TRUE(module->content()) << "the module did not load";
-        h.frames(3);
-    }
-    void unloadModule() {
-        if (auto module = std::dynamic_pointer_cast<pg::ModuleSlot>(slot)) module->unloadAndStop();
+        if (placeModule("Roguebeau")) h.frames(3);
     }
     // The game's code in this process: art, classes and statics as after a fresh load.
     void setUpInProcess() {
-        pg::Domain::host().setArt(pg::ArtLibrary::load(pg::ModuleSlot::packageDir() / "roguebeau.json"));
+        useArt("roguebeau.json");
         roguebeau::setUpModule(pg::Domain::host());
         resetStatics();
     }
     // The whole game in process, at its title screen.
     void startInProcess() {
         setUpInProcess();
-        place(std::make_shared<pg::Container>());
+        placeInProcess();
         auto doc = std::make_shared<roguebeau::DocumentClass>();
         doc->setName("root");
-        slot->addChild(doc);
+        addRoot(doc);
         doc->emit(pg::events::loaded);
     }
     // One level alone on the stage, started as the flow starts level n.
@@ -104,9 +65,9 @@ public:
     std::shared_ptr<L> addLevelAlone(int n) {
         setUpInProcess();
         roguebeau::GameCore::currentLevelSent = n;
-        place(std::make_shared<pg::Container>());
+        placeInProcess();
         auto level = std::make_shared<L>();
-        slot->addChild(level);
+        addRoot(level);
         pg::Runtime::get().flushScripts();
         return level;
     }
@@ -215,22 +176,7 @@ public:
 
     // ---- the log
 
-    Lines take() {
-        flushAnalytics();
-        return std::move(log_);
-    }
-    static Lines soundsStarted() {
-        Lines out;
-        for (const auto& r : pg::Mixer::instance().history())
-            if (r.what == "start") out.push_back(r.name);
-        return out;
-    }
-    static Lines soundsPlaying() {
-        Lines out;
-        for (const auto& s : kit::SoundManager::callBack().inGameSound()) out.push_back(s->linkName());
-        return out;
-    }
-    const std::filesystem::path& dataDir() const { return dataDir_; }
+    static Lines soundsPlaying() { return pgtest::soundsPlaying(); }
 
 private:
     static void resetStatics() {
@@ -240,27 +186,6 @@ private:
         roguebeau::GenericLevel::levelTimeObj.reset();
         roguebeau::Level3::shownext = 0;
     }
-    void place(std::shared_ptr<pg::Container> area) {
-        if (slot) slot->removeFromParent();
-        slot = std::move(area);
-        slot->setName("slot");
-        h.stage().addChild(slot);
-    }
-    void note(std::string line) {
-        flushAnalytics();
-        log_.push_back(std::move(line));
-    }
-    void flushAnalytics() {
-        const auto& all = pg::Analytics::get().events();
-        for (; seen_ < all.size(); ++seen_) {
-            std::string line = all[seen_].name;
-            for (const auto& [k, v] : all[seen_].params) line += " |" + k + "=" + v;
-            log_.push_back(line);
-        }
-    }
-    std::filesystem::path dataDir_;
-    Lines log_;
-    std::size_t seen_ = 0;
 };
 
 }  // namespace rbx_test

@@ -3,34 +3,15 @@
 // host's Home dialog and an app switch under it on the way.
 #include <gtest/gtest.h>
 
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "player.hpp"
 #include "pg/module.hpp"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
+using pgtest::join;
 using Style = rbx_test::Player::Style;
-
-Lines texts(const std::vector<pg::AnalyticsEvent>& events, std::size_t from) {
-    Lines out;
-    for (std::size_t i = from; i < events.size(); ++i) {
-        std::string line = events[i].name;
-        for (const auto& [k, v] : events[i].params) line += " |" + k + "=" + v;
-        out.push_back(line);
-    }
-    return out;
-}
-
-Lines since(const std::vector<std::string>& all, std::size_t from) {
-    return Lines(all.begin() + std::ptrdiff_t(from), all.end());
-}
-
-Lines join(std::initializer_list<Lines> parts) {
-    Lines out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
 
 Lines levelStart(int n) { return {"RBX - Start Screen", "Start Screen", "RBX - Start Level " + std::to_string(n)}; }
 Lines won(int n) { return {"RBX - End Screen", "End Screen", "RBX - Win Level " + std::to_string(n)}; }
@@ -38,24 +19,14 @@ Lines lost(const char* why) { return {"RBX - End Screen", "End Screen", std::str
 const Lines kEndScreenUp = {"CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"};
 
 // The sound started last (music loops start again too, so only the latest start tells).
-std::string music(const pgscenario::HostScenario& s) {
-    const auto& all = s.sounds();
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->what == "start") return it->name;
-    return "";
-}
-
-// The host at its menu, with no interstitial over the end screens.
-pgtest::Harness& toMenu(pgscenario::HostScenario& s) {
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
-    s.start();
-    s.toMenu();
-    return s.harness();
+std::string music() {
+    const auto started = pgtest::soundsStarted();
+    return started.empty() ? "" : started.back();
 }
 
 struct Roguebeau : ::testing::Test {
     pgscenario::HostScenario s;
-    rbx_test::Player p{toMenu(s), [this] { return s.moduleRoot(); }};
+    rbx_test::Player p{pgscenario::startOnMenu(s), [this] { return s.moduleRoot(); }};
 
     void open() {
         ASSERT_TRUE(s.openSlot(5));
@@ -73,14 +44,14 @@ struct Roguebeau : ::testing::Test {
 };
 
 TEST_F(Roguebeau, AScriptedPlayerGoesThroughTheTutorialAndWinsEveryLevel) {
-    const std::size_t analyticsFrom = s.analyticsEvents().size(), stageFrom = s.stageEvents().size();
+    const pgscenario::LogMark mark(s);
     open();
     EXPECT_FALSE(p.find("Tutorial.skip_mc")->visible());
     p.playTutorial();
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
         EXPECT_EQ(p.timeShown(), n == 1 ? "1:30" : n == 2 ? "2:00" : "2:30");
-        EXPECT_EQ(music(s), n == 1 ? "Level1Sound" : n == 2 ? "Level2Sound" : "Level3TutSound");
+        EXPECT_EQ(music(), n == 1 ? "Level1Sound" : n == 2 ? "Level2Sound" : "Level3TutSound");
         p.playLevel(Style::Careful);
         ASSERT_EQ(p.screen(), "LevelWinScreen");
         EXPECT_EQ(p.clip("LevelWinScreen.next_btn")->frame(), n == 3 ? 2 : 1);
@@ -88,13 +59,13 @@ TEST_F(Roguebeau, AScriptedPlayerGoesThroughTheTutorialAndWinsEveryLevel) {
     }
     EXPECT_EQ(p.screen(), "Level1");
     EXPECT_EQ(p.timeShown(), "1:30");
-    EXPECT_EQ(music(s), "Level1Sound");
+    EXPECT_EQ(music(), "Level1Sound");
     leave();
 
-    EXPECT_EQ(texts(s.analyticsEvents(), analyticsFrom),
+    EXPECT_EQ(mark.analytics(),
               join({{"Open Roguebeau", "RBX - Start Game", "RBX - Start Tutorial", "RBX - Finish Tutorial"}, levelStart(1),
                     won(1), levelStart(2), won(2), levelStart(3), won(3), levelStart(1)}));
-    EXPECT_EQ(since(s.stageEvents(), stageFrom),
+    EXPECT_EQ(mark.stageEvents(),
               join({{"SHOWTOPBANNER"}, kEndScreenUp, {"HIDEYOYO"}, kEndScreenUp, {"HIDEYOYO"}, kEndScreenUp,
                     {"HIDEYOYO", "gamePaused", "gameClosed"}}));
 }
@@ -104,7 +75,7 @@ TEST_F(Roguebeau, ALaterVisitSkipsTheTutorialThenLosesByHeartsAndByTime) {
     p.playTutorial();
     leave();
 
-    const std::size_t analyticsFrom = s.analyticsEvents().size(), stageFrom = s.stageEvents().size();
+    const pgscenario::LogMark mark(s);
     open();
     ASSERT_TRUE(p.find("Tutorial.skip_mc")->visible()) << "the first visit's end is remembered";
     ASSERT_TRUE(s.harness().press(*p.find("Tutorial.skip_mc")));
@@ -136,10 +107,10 @@ TEST_F(Roguebeau, ALaterVisitSkipsTheTutorialThenLosesByHeartsAndByTime) {
     EXPECT_EQ(p.clip("GameOverScreen.cause_mc")->frame(), 2);
     leave();
 
-    EXPECT_EQ(texts(s.analyticsEvents(), analyticsFrom),
+    EXPECT_EQ(mark.analytics(),
               join({{"Open Roguebeau", "RBX - Start Game", "RBX - Skip Tutorial"}, levelStart(1), lost("Out of Life"),
                     {"RBX - Play Again |Properties=1"}, levelStart(1), lost("Out of time")}));
-    EXPECT_EQ(since(s.stageEvents(), stageFrom),
+    EXPECT_EQ(mark.stageEvents(),
               join({{"SHOWTOPBANNER"}, kEndScreenUp, {"HIDEYOYO", "gamePaused", "gameResumed"}, kEndScreenUp,
                     {"gamePaused", "gameClosed"}}));
 }
