@@ -64,19 +64,16 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     EXPECT_EQ(s.frameLabel(), "LevelSelect");
 
     const Lines levelStart = {"SMQ - Start Screen", "Start Screen"};
-    Lines expected = {"Open Smoochquest", "SMQ - Start Game"};
-    for (const Lines& part : {levelStart, Lines{"SMQ - Start Level 1", "SMQ - End Screen", "SMQ - Win Level 1"}, levelStart,
-                              Lines{"SMQ - Start Level 2", "SMQ - End Screen", "SMQ - Lose Level 2 |Properties=Out of Life",
-                                    "SMQ - Replay |Properties=Level 2"},
-                              levelStart, Lines{"SMQ - Start Level 2", "SMQ - End Screen", "SMQ - Lose Level 2 |Properties=Out of time"}})
-        expected.insert(expected.end(), part.begin(), part.end());
-    EXPECT_EQ(mark.analytics(), expected);
+    EXPECT_EQ(mark.analytics(),
+              pgtest::join({{"Open Smoochquest", "SMQ - Start Game"}, levelStart,
+                            {"SMQ - Start Level 1", "SMQ - End Screen", "SMQ - Win Level 1"}, levelStart,
+                            {"SMQ - Start Level 2", "SMQ - End Screen", "SMQ - Lose Level 2 |Properties=Out of Life",
+                             "SMQ - Replay |Properties=Level 2"},
+                            levelStart, {"SMQ - Start Level 2", "SMQ - End Screen", "SMQ - Lose Level 2 |Properties=Out of time"}}));
 
     const Lines endScreen = {"CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"};
-    Lines stage;
-    for (const Lines& part : {Lines{"SHOWTOPBANNER"}, endScreen, Lines{"HIDEYOYO", "SHOWTOPBANNER"}, endScreen,
-                              Lines{"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed"}, endScreen,
-                              Lines{"gamePaused", "gameClosed"}})
-        stage.insert(stage.end(), part.begin(), part.end());
-    EXPECT_EQ(mark.stageEvents(), stage);
+    EXPECT_EQ(mark.stageEvents(),
+              pgtest::join({{"SHOWTOPBANNER"}, endScreen, {"HIDEYOYO", "SHOWTOPBANNER"}, endScreen,
+                            {"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed"}, endScreen,
+                            {"gamePaused", "gameClosed"}}));
 }
