@@ -1,25 +1,26 @@
+#include <variant>
+
 #include "pg/sound.hpp"
 #include "snoopwell_fixture.hpp"
 
 namespace {
 
-enum class Do { Deactivate, Activate, Pause, Resume, Close, Mute };
+// The game's own mute button, beside what the app and the host do.
+struct MuteMusic {};
+constexpr MuteMusic Mute;
+using Do = std::variant<pgtest::AppStep, MuteMusic>;
 
 struct Lifecycle : sw_test::Fixture {
     void run(Do d) {
-        switch (d) {
-            case Do::Deactivate: pg::App::get().deactivate(); break;
-            case Do::Activate: pg::App::get().activate(); break;
-            case Do::Pause: h.stage().emit("gamePaused"); break;
-            case Do::Resume: h.stage().emit("gameResumed"); break;
-            case Do::Close: h.stage().emit("gameClosed"); break;
-            case Do::Mute: kit::SoundManager::callBack().muteAllMusic(); break;
-        }
+        if (std::holds_alternative<MuteMusic>(d))
+            kit::SoundManager::callBack().muteAllMusic();
+        else
+            Fixture::run(std::get<pgtest::AppStep>(d));
     }
 };
 
 TEST_F(Lifecycle, TheAppAndTheHostFreezeAndWakeTheGame) {
-    using enum Do;
+    using enum pgtest::AppStep;
     struct Case {
         std::vector<Do> steps;
         double rate;

@@ -7,6 +7,7 @@
 #include "snoopwell_fixture.hpp"
 
 using sw_test::Lines;
+using sw_test::operator+;
 
 namespace {
 
@@ -19,11 +20,6 @@ struct Scene : sw_test::Fixture {
 };
 
 constexpr double kMiss = -1;   // a shot aimed far away from the target
-
-Lines operator+(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 TEST_F(Scene, EveryReArmFrameArmsTheCameraAgain) {
     for (const auto& info : snoopwell::kLevels) {

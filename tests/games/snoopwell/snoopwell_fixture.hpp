@@ -6,122 +6,72 @@
 // and "checkInterstitial()".
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "flow/game_mc.hpp"
-#include "harness.hpp"
-#include "kit/sound_manager.hpp"
+#include "game_fixture.hpp"
+#include "kit_sounds.hpp"
 #include "module_setup.hpp"
-#include "pg/analytics.hpp"
 #include "pg/app.hpp"
-#include "pg/art.hpp"
-#include "pg/mixer.hpp"
-#include "pg/module.hpp"
 #include "pg/save_store.hpp"
 #include "pg/stage.hpp"
 #include "root/document_class.hpp"
 
 namespace sw_test {
 
-inline const std::vector<std::string> kHostRequests = {"SHOWTOPBANNER", "HIDEBANNER", "CHECKINTERSTITIAL",
-                                                       "SHOWMOREGAMES", "RATEUS", "FEEDBACK", "RATEAPP",
-                                                       "HIDEYOYO", "SHOWYOYO"};
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
+using pgtest::operator+;
 
-inline std::filesystem::path freshDataDir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("snoopwell_tests_" + name);
-    std::filesystem::remove_all(dir);
-    return dir;
-}
-
-class Fixture : public ::testing::Test {
+class Fixture : public pgtest::GameFixture {
 protected:
-    pgtest::Harness h{1280, 720};
-    std::shared_ptr<pg::Container> slot;
-
-    Fixture() {
-        freshStores();
-        pg::Analytics::get().reset();
-        pg::Domain::host().exposeCall("PackageClass.checkInterstitial", [this] { note("checkInterstitial()"); });
-        for (const auto& name : kHostRequests)
-            h.stage().listen(name, pg::Handler::token(this, "request", [this](pg::Event& e) { note("> " + e.type()); }));
-    }
-    ~Fixture() override {
-        drop();
-        pg::Domain::host().exposeCall("PackageClass.checkInterstitial", [] {});
-        pg::SaveStore::closeAll();
-    }
-
-    // Empty stores from now on, as on a device where the game never ran.
-    void freshStores() {
-        pg::SaveStore::closeAll();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        pg::SaveStore::setDataDirectory(freshDataDir(std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-                                                     std::to_string(runs_++)));
-    }
+    Fixture() : pgtest::GameFixture({.name = "snoopwell", .stageWidth = 1280, .stageHeight = 720, .interstitialCalls = true}) {}
+    ~Fixture() override { drop(); }
 
     // ---- starting the game
     // The real module, as the host loads it: it reaches its game frame by itself.
     void loadModule() {
         drop();
-        auto module = std::make_shared<pg::ModuleSlot>();
-        place(module);
-        module->load("snoopwell");
-        ASSERT_TRUE(module->content()) << "the module did not load";
-        h.frames(3);
+        if (placeModule("snoopwell")) h.frames(3);
     }
     // The game's code in this process, with its statics as a fresh load leaves them.
     void startInProcess() {
         drop();
-        pg::Domain::host().setArt(pg::ArtLibrary::load(pg::ModuleSlot::packageDir() / snoopwell::kArtFile));
+        useArt(snoopwell::kArtFile);
         snoopwell::setUpModule(pg::Domain::host());
-        kit::SoundManager::muteStatus = false;
-        kit::SoundManager::callBack().removeAllSounds();
-        place(std::make_shared<pg::Container>());
-        root_ = std::dynamic_pointer_cast<snoopwell::DocumentClass>(snoopwell::makeRoot());
-        slot->addChild(root_);
+        pgtest::freshSounds();
+        placeInProcess();
+        addRoot(snoopwell::makeRoot());
         pg::Runtime::get().flushScripts();
     }
     // What the module slot sends when the module file has loaded.
     void finishLoading() {
         pg::Event done(pg::events::loaded);
-        root_->emit(done);
+        gameRoot()->emit(done);
         h.frames(1);
     }
     // Stops everything the game started; stores are written as at an unload.
     void drop() {
-        if (auto module = std::dynamic_pointer_cast<pg::ModuleSlot>(slot)) module->unloadAndStop();
-        if (root_) {
-            root_->removeFromParent();
-            root_.reset();
-        }
-        if (slot) slot->removeFromParent();
-        slot.reset();
+        dropGame();
         pg::SaveStore::closeAll();
         // The next game starts in the front at the host's rate.
         pg::App::get().activate();
         h.stage().setFrameRate(24);
     }
 
-    snoopwell::DocumentClass& root() { return *root_; }
-    snoopwell::GameMc& game() { return *root_->gameMc(); }
+    // In process only.
+    snoopwell::DocumentClass& root() { return dynamic_cast<snoopwell::DocumentClass&>(*gameRoot()); }
+    snoopwell::GameMc& game() { return *root().gameMc(); }
 
     // ---- the display tree, through the module's root wherever it runs
-    std::shared_ptr<pg::Node> moduleRoot() {
-        if (auto module = std::dynamic_pointer_cast<pg::ModuleSlot>(slot)) return module->content();
-        return root_;
-    }
     std::shared_ptr<pg::Node> find(const std::string& path) {
-        auto r = std::dynamic_pointer_cast<pg::Container>(moduleRoot());
+        auto r = std::dynamic_pointer_cast<pg::Container>(gameRoot());
         return r ? r->child(path) : nullptr;
     }
     std::shared_ptr<pg::Clip> clip(const std::string& path) { return std::dynamic_pointer_cast<pg::Clip>(find(path)); }
-    std::shared_ptr<pg::Clip> rootClip() { return std::dynamic_pointer_cast<pg::Clip>(moduleRoot()); }
+    std::shared_ptr<pg::Clip> rootClip() { return std::dynamic_pointer_cast<pg::Clip>(gameRoot()); }
     std::string screen() {
         auto g = clip("game_mc");
         return g ? g->label() : "";
@@ -129,16 +79,6 @@ protected:
     bool tap(const std::string& path) {
         auto n = find(path);
         return n && n->visible() && h.tap(*n);
-    }
-
-    // ---- the log
-    Lines take() {
-        flushAnalytics();
-        return std::move(log_);
-    }
-    void note(std::string line) {
-        flushAnalytics();
-        log_.push_back(std::move(line));
     }
 
     // A store's file as the disk holds it (null when there is none). The store stays open: it is
@@ -209,33 +149,8 @@ protected:
         return m ? m->frame() : 0;
     }
 
-    std::vector<std::string> soundsStarted() {
-        std::vector<std::string> out;
-        for (const auto& r : pg::Mixer::instance().history())
-            if (r.what == "start") out.push_back(r.name);
-        return out;
-    }
     // The sounds playing now, by name.
-    std::vector<std::string> playing() {
-        std::vector<std::string> out;
-        for (const auto& s : kit::SoundManager::callBack().inGameSound()) out.push_back(s->linkName());
-        return out;
-    }
-
-private:
-    void place(std::shared_ptr<pg::Container> area) {
-        slot = std::move(area);
-        slot->setName("slot");
-        h.stage().addChild(slot);
-    }
-    void flushAnalytics() {
-        const auto& all = pg::Analytics::get().events();
-        for (; seen_ < all.size(); ++seen_) log_.push_back(all[seen_].name);
-    }
-    std::shared_ptr<snoopwell::DocumentClass> root_;
-    Lines log_;
-    std::size_t seen_ = 0;
-    int runs_ = 0;
+    static Lines playing() { return pgtest::soundsPlaying(); }
 };
 
 }  // namespace sw_test
