@@ -6,13 +6,13 @@
 #include <functional>
 
 #include "ad_helper.hpp"
-#include "host_scenario.hpp"
+#include "game_scenario.hpp"
 #include "pg/clip.hpp"
 #include "pg/module.hpp"
 
 namespace {
 
-using Lines = std::vector<std::string>;
+using pgtest::Lines;
 
 class Player {
 public:
@@ -132,9 +132,7 @@ int count(const std::vector<std::string>& log, const std::string& what) {
 
 TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     pgscenario::HostScenario s;
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})", "application/json"});
-    s.start();
-    s.toMenu();
+    pgscenario::startOnMenu(s);
     ASSERT_TRUE(s.openSlot(3));
     Player p(s);
     ASSERT_TRUE(p.waitFor([&] { return p.clip("game_mc") != nullptr; }, 10)) << "the module shows its game frame";
