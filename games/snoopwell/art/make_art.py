@@ -636,7 +636,7 @@ sym("LVXLevelSelect", 1, children=[
 
 # ---------------------------------------------------------------- the root
 sym("LoadingLens", 1, children=[shapes(ellipse(0, 0, 40, 40, None, stroke="#FFD23F", width=10),
-                                      poly([26, 32, 36, 22, 86, 72, 76, 82], "#FFD23F"))])
+                                       poly([26, 32, 36, 22, 86, 72, 76, 82], "#FFD23F"))])
 lens_keys = []
 for i in range(1, 9):
     a = i / 8 * 2 * math.pi
