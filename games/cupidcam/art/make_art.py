@@ -368,24 +368,27 @@ def panel(w, h, colour):
     return shapes(rect(-w / 2, -h / 2, w, h, CREAM, radius=22, stroke=colour, width=5))
 
 
-sym("screens_mc_195", frames=4, children=[
-    panel(620, 340, "#E04848"),
-    *[text("LEVEL %d - %s" % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, "#B83434", bold=True,
-           align="center", frames=f) for f in range(1, 5)],
-    text("Not enough good photos - the couple got away!", (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
-    inst("BtnTryAgain", "try_again", -200, 100),
-    inst("BtnLevels", "lvl_select", 0, 100),
-    inst("NextLevelClip", "next_lvl", 200, 100, frames=[1, 3]),
-])
-sym("WinLevels", frames=3, children=[
-    panel(620, 340, "#3C9D5D"),
-    *[text("LEVEL %d - %s WON!" % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, "#2C7A47", bold=True,
-           align="center", frames=f) for f in range(1, 4)],
-    text("Lovely shots. The next location is open.", (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
-    inst("BtnPlayAgain", "play_again", -200, 100),
-    inst("BtnLevels", "lvl_select", 0, 100),
-    inst("BtnNext", "next_lvl", 200, 100),
-])
+def level_panel(name, levels, colour, title, title_colour, line, buttons):
+    """An end panel whose frame n names level n, over a line and a row of three buttons."""
+    sym(name, frames=levels, children=[
+        panel(620, 340, colour),
+        *[text(title % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, title_colour, bold=True,
+               align="center", frames=f) for f in range(1, levels + 1)],
+        text(line, (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
+        *buttons,
+    ])
+
+
+level_panel("screens_mc_195", 4, "#E04848", "LEVEL %d - %s", "#B83434",
+            "Not enough good photos - the couple got away!", [
+                inst("BtnTryAgain", "try_again", -200, 100),
+                inst("BtnLevels", "lvl_select", 0, 100),
+                inst("NextLevelClip", "next_lvl", 200, 100, frames=[1, 3])])
+level_panel("WinLevels", 3, "#3C9D5D", "LEVEL %d - %s WON!", "#2C7A47",
+            "Lovely shots. The next location is open.", [
+                inst("BtnPlayAgain", "play_again", -200, 100),
+                inst("BtnLevels", "lvl_select", 0, 100),
+                inst("BtnNext", "next_lvl", 200, 100)])
 sym("WinPanel", frames=2, children=[
     inst("WinLevels", "win_levels", frames=1, stopped=True),
     shapes(rect(-310, -170, 620, 340, CREAM, radius=22, stroke=GOLD, width=5), frames=2),
