@@ -90,7 +90,9 @@ class Library:
         return [round(v, self.digits) for v in values]
 
     def _place_number(self, v):
-        return v if self.place_digits is None else round(v, self.place_digits)
+        if self.place_digits is None or isinstance(v, bool) or not isinstance(v, (int, float)):
+            return v
+        return round(v, self.place_digits)
 
     # ------------------------------------------------------------ shapes
 
@@ -164,7 +166,7 @@ class Library:
     # ------------------------------------------------------------ symbols
 
     def sym(self, name, frames=1, labels=None, children=()):
-        """Registers a clip symbol of `frames` frames; children that are None are left out."""
+        """Registers a clip symbol of `frames` frames; children given as None are left out."""
         s = {"frames": frames}
         if labels and self.labels_first:
             s["labels"] = labels
@@ -181,14 +183,14 @@ class Library:
         self.symbols[name] = {"button": {"up": look(up), "over": look(over), "down": look(down), "hit": hit}}
         return name
 
-    def button(self, name, label, w, h, colours, size, radius, label_box, label_color=WHITE):
-        """Registers a labelled w x h plate button centred on its origin. `label_box` is the top and
-        the height of the label's box."""
+    def button(self, name, label, w, h, colours, size, radius, label_box):
+        """Registers a w x h plate button centred on its origin, with a white label of `size` whose box
+        has the top and the height in `label_box`."""
         top, height = label_box
 
         def look(colour):
             return [self.shapes(self.rect(-w / 2, -h / 2, w, h, colour, radius=radius, stroke=WHITE, width=3)),
-                    self.text(label, (-w / 2, top, w, height), size, label_color, bold=True, align="center")]
+                    self.text(label, (-w / 2, top, w, height), size, WHITE, bold=True, align="center")]
         return self.button_states(name, look, colours, [self.shapes(self.rect(-w / 2, -h / 2, w, h, "#000000"))])
 
     # ------------------------------------------------------------ the file

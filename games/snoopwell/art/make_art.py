@@ -656,4 +656,5 @@ sym("DocumentClass", 4, children=[
     inst("GameMc", "game_mc", 128, 16, frames=[3, 4]),
 ], labels={"gameStart": 3})
 
+# This library has always ended without a newline.
 art.write(__file__, "snoopwell.json", (ROOT_W, ROOT_H), "#121122", SOUNDS, include=["kit_screens.json"], newline=False)
