@@ -2,19 +2,22 @@
 """Writes cupidcam.json, the game's placeholder art library (format: platform/include/pg/art.hpp).
 
 The frame numbers, labels, frame counts and instance names that the game's code relies on are
-fixed here; the look and the placement are ours. Run it from anywhere: it writes beside itself.
+fixed here; the look and the placement are ours. Run it from anywhere, `python3 make_art.py
+[OUT.json]`: without OUT it writes beside itself.
 
 Coordinates: the module's area is 1000 x 650; the level clip, its scene holder and the camera all
 work in it unscaled. Scene clips of levels 1, 2 and 4 stand in the holder at scale 1.4 and are
 drawn in 700 x 385 units; level 3's scene stands at scale 1 and is drawn in 980 x 539 units. Both
 fill the scene area (10, 45) - (990, 584).
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art_tools"))
+from art_tools import Library, sound  # noqa: E402
 
 W, H = 1000, 650
 SCENE_X, SCENE_Y = 10, 45
-SYMBOLS = {}
 
 INK = "#2B1B3D"
 PINK = "#E8558C"
@@ -23,89 +26,20 @@ PINK_LO = "#B83A6A"
 CREAM = "#FFF4F8"
 GOLD = "#FFD166"
 
+# Every instance states its position, ahead of its name.
+art = Library(digits=2, place_digits=2, order=("x", "y", "name"), text_color=INK)
+sym, rect, ellipse, poly, shapes, text, key = art.sym, art.rect, art.ellipse, art.poly, art.shapes, art.text, art.key
+
 # ---------------------------------------------------------------- helpers
 
 
-def sym(name, frames=1, labels=None, children=()):
-    s = {"frames": frames, "children": [c for c in children if c]}
-    if labels:
-        s["labels"] = labels
-    SYMBOLS[name] = s
-    return name
-
-
-def r2(v):
-    return round(v, 2)
-
-
-def rect(x, y, w, h, fill=None, radius=0, stroke=None, width=None, alpha=None):
-    r = {"rect": [r2(x), r2(y), r2(w), r2(h)]}
-    if fill:
-        r["fill"] = fill
-    if radius:
-        r["radius"] = radius
-    if stroke:
-        r["stroke"] = stroke
-        r["width"] = width or 2
-    if alpha is not None:
-        r["alpha"] = alpha
-    return r
-
-
-def ellipse(cx, cy, rx, ry=None, fill=None, stroke=None, width=None, alpha=None):
-    e = {"ellipse": [r2(cx), r2(cy), r2(rx), r2(ry if ry is not None else rx)]}
-    if fill:
-        e["fill"] = fill
-    if stroke:
-        e["stroke"] = stroke
-        e["width"] = width or 2
-    if alpha is not None:
-        e["alpha"] = alpha
-    return e
-
-
-def poly(points, fill, alpha=None):
-    p = {"poly": [r2(v) for v in points], "fill": fill}
-    if alpha is not None:
-        p["alpha"] = alpha
-    return p
-
-
-def shapes(*items, **place):
-    c = {"shapes": list(items)}
-    c.update(place)
-    return c
-
-
-def text(value, box, size, color=INK, bold=False, align="left", wrap=False, **place):
-    t = {"text": value, "box": [r2(v) for v in box], "size": size, "color": color}
-    if bold:
-        t["bold"] = True
-    if align != "left":
-        t["align"] = align
-    if wrap:
-        t["wrap"] = True
-    t.update(place)
-    return t
-
-
 def inst(symbol, name=None, x=0, y=0, **place):
-    c = {"symbol": symbol, "x": r2(x), "y": r2(y)}
-    if name:
-        c["name"] = name
-    c.update(place)
-    return c
+    return art.inst(symbol, name, x, y, **place)
 
 
 def button(name, label, w, h, fill=PINK, hi=PINK_HI, lo=PINK_LO, size=None):
     size = size or int(h * 0.42)
-
-    def look(colour):
-        return [shapes(rect(-w / 2, -h / 2, w, h, colour, radius=12, stroke="#FFFFFF", width=3)),
-                text(label, (-w / 2, -size * 0.68, w, size * 1.4), size, "#FFFFFF", bold=True, align="center")]
-    SYMBOLS[name] = {"button": {"up": look(fill), "over": look(hi), "down": look(lo),
-                                "hit": [shapes(rect(-w / 2, -h / 2, w, h, "#000000"))]}}
-    return name
+    return art.button(name, label, w, h, (fill, hi, lo), size, 12, (-size * 0.68, size * 1.4))
 
 
 def heart(cx, cy, s, fill):
@@ -163,24 +97,20 @@ sym("DecoyMarker", children=[shapes(ellipse(0, 0, 20, stroke="#B0B0C8", width=3,
 # ---------------------------------------------------------------- scenes
 
 
+def mover(symbol, name, span, keys):
+    """An instance on a span of frames that starts at keys[0] (x, y) and tweens through the
+    (frame, x, y) keys after it."""
+    (x, y), later = keys[0], keys[1:]
+    return inst(symbol, name, x, y, frames=list(span), keys=[key(f, x=kx, y=ky) for f, kx, ky in later] or None)
+
+
 def target(span, keys):
     """A couple and its marker on a span of frames, moving through the same keys."""
-    (x, y), later = keys[0], keys[1:]
-    moves = [{"frame": f, "x": kx, "y": ky, "tween": True} for f, kx, ky in later]
-    couple = inst("Couple", None, x, y, frames=list(span))
-    area = inst("TargetMarker", "area", x, y, frames=list(span))
-    if moves:
-        couple["keys"] = moves
-        area["keys"] = [dict(m) for m in moves]
-    return [couple, area]
+    return [mover("Couple", None, span, keys), mover("TargetMarker", "area", span, keys)]
 
 
 def walker(symbol, frames, keys):
-    (x, y), later = keys[0], keys[1:]
-    c = inst(symbol, None, x, y, frames=[1, frames])
-    if later:
-        c["keys"] = [{"frame": f, "x": kx, "y": ky, "tween": True} for f, kx, ky in later]
-    return c
+    return mover(symbol, None, (1, frames), keys)
 
 
 def studio():
@@ -256,11 +186,10 @@ sym("LEVEL4_MC_150", frames=523, children=[
 ])
 
 # Level 3's second layer: a car cruising along the front row, in step with the scene.
-sym("Symbol2_143", frames=717, children=[{
-    "shapes": [rect(-70, -30, 140, 60, "#E0E0E0", radius=16), rect(-40, -24, 80, 22, "#223344", radius=6),
-               ellipse(-42, 30, 14, fill="#111111"), ellipse(42, 30, 14, fill="#111111"),
-               ellipse(68, -4, 6, fill=GOLD)],
-    "x": -120, "y": 470, "keys": [{"frame": 717, "x": 1100, "y": 470, "tween": True}]}])
+sym("Symbol2_143", frames=717, children=[
+    shapes(rect(-70, -30, 140, 60, "#E0E0E0", radius=16), rect(-40, -24, 80, 22, "#223344", radius=6),
+           ellipse(-42, 30, 14, fill="#111111"), ellipse(42, 30, 14, fill="#111111"), ellipse(68, -4, 6, fill=GOLD),
+           x=-120, y=470, keys=[key(717, x=1100, y=470)])])
 
 sym("Instruction1", children=[
     shapes(rect(-240, -120, 480, 190, CREAM, radius=16, stroke=PINK, width=4)),
@@ -321,15 +250,13 @@ sym("HoldHandle", frames=103, children=[
     shapes(rect(-38, -14, 76, 28, PINK, radius=10, stroke="#FFFFFF", width=3)),
     text("DRAG", (-38, -9, 76, 20), 15, "#FFFFFF", bold=True, align="center"),
     # The hint: arrows that pulse until the handle rests on its last frame.
-    {"shapes": [poly([-46, 0, -58, -9, -58, 9], GOLD), poly([46, 0, 58, -9, 58, 9], GOLD)], "frames": [1, 102],
-     "keys": [{"frame": 26, "alpha": 0.15, "tween": True}, {"frame": 51, "alpha": 1, "tween": True},
-              {"frame": 77, "alpha": 0.15, "tween": True}, {"frame": 102, "alpha": 1, "tween": True}]},
+    shapes(poly([-46, 0, -58, -9, -58, 9], GOLD), poly([46, 0, 58, -9, 58, 9], GOLD), frames=[1, 102],
+           keys=[key(f, alpha=a) for f, a in ((26, 0.15), (51, 1), (77, 0.15), (102, 1))]),
 ])
 sym("CenterGlow", children=[shapes(rect(-50, -22, 100, 44, GOLD, radius=18, alpha=0.35),
                                    rect(-50, -22, 100, 44, stroke=GOLD, width=3, radius=18))])
 sym("loadingSnap_159", frames=12, children=[
-    {"shapes": [rect(-50, -37.5, 100, 75, "#FFFFFF")], "frames": [2, 12], "alpha": 0.95,
-     "keys": [{"frame": 12, "alpha": 0, "tween": True}]},
+    shapes(rect(-50, -37.5, 100, 75, "#FFFFFF"), frames=[2, 12], alpha=0.95, keys=[key(12, alpha=0)]),
     text("SNAP!", (-50, -12, 100, 24), 18, PINK_LO, bold=True, align="center", frames=[2, 8]),
 ])
 sym("CameraRig", children=[
@@ -414,8 +341,7 @@ sym("StoryScene", frames=96, children=[
     shapes(*person(170, 590, "#2F2F3F", hair="#111111", s=2.2), rect(195, 440, 60, 40, "#222222", radius=6),
            ellipse(225, 460, 13, fill="#7FD1FF")),
     shapes(*person(700, 590, "#5B7BD5", s=2.0), *person(760, 590, "#E05A8A", hair="#8A4B2A", s=2.0)),
-    {"shapes": heart(730, 430, 14, "#FF4F7B"), "x": 0, "y": 0,
-     "keys": [{"frame": 48, "y": -60, "alpha": 0.2, "tween": True}, {"frame": 96, "y": 0, "alpha": 1, "tween": True}]},
+    shapes(*heart(730, 430, 14, "#FF4F7B"), x=0, y=0, keys=[key(48, y=-60, alpha=0.2), key(96, y=0, alpha=1)]),
 ])
 BUBBLE = [
     (1, 115, "Psst! Cupid here - off duty, camera in hand."),
@@ -442,24 +368,27 @@ def panel(w, h, colour):
     return shapes(rect(-w / 2, -h / 2, w, h, CREAM, radius=22, stroke=colour, width=5))
 
 
-sym("screens_mc_195", frames=4, children=[
-    panel(620, 340, "#E04848"),
-    *[text("LEVEL %d - %s" % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, "#B83434", bold=True,
-           align="center", frames=f) for f in range(1, 5)],
-    text("Not enough good photos - the couple got away!", (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
-    inst("BtnTryAgain", "try_again", -200, 100),
-    inst("BtnLevels", "lvl_select", 0, 100),
-    inst("NextLevelClip", "next_lvl", 200, 100, frames=[1, 3]),
-])
-sym("WinLevels", frames=3, children=[
-    panel(620, 340, "#3C9D5D"),
-    *[text("LEVEL %d - %s WON!" % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, "#2C7A47", bold=True,
-           align="center", frames=f) for f in range(1, 4)],
-    text("Lovely shots. The next location is open.", (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
-    inst("BtnPlayAgain", "play_again", -200, 100),
-    inst("BtnLevels", "lvl_select", 0, 100),
-    inst("BtnNext", "next_lvl", 200, 100),
-])
+def level_panel(name, levels, colour, title, title_colour, line, buttons):
+    """An end panel whose frame n names level n, over a line and a row of three buttons."""
+    sym(name, frames=levels, children=[
+        panel(620, 340, colour),
+        *[text(title % (f, NAMES[f - 1].upper()), (-290, -150, 580, 40), 30, title_colour, bold=True,
+               align="center", frames=f) for f in range(1, levels + 1)],
+        text(line, (-290, -80, 580, 60), 22, INK, wrap=True, align="center"),
+        *buttons,
+    ])
+
+
+level_panel("screens_mc_195", 4, "#E04848", "LEVEL %d - %s", "#B83434",
+            "Not enough good photos - the couple got away!", [
+                inst("BtnTryAgain", "try_again", -200, 100),
+                inst("BtnLevels", "lvl_select", 0, 100),
+                inst("NextLevelClip", "next_lvl", 200, 100, frames=[1, 3])])
+level_panel("WinLevels", 3, "#3C9D5D", "LEVEL %d - %s WON!", "#2C7A47",
+            "Lovely shots. The next location is open.", [
+                inst("BtnPlayAgain", "play_again", -200, 100),
+                inst("BtnLevels", "lvl_select", 0, 100),
+                inst("BtnNext", "next_lvl", 200, 100)])
 sym("WinPanel", frames=2, children=[
     inst("WinLevels", "win_levels", frames=1, stopped=True),
     shapes(rect(-310, -170, 620, 340, CREAM, radius=22, stroke=GOLD, width=5), frames=2),
@@ -522,16 +451,11 @@ sym("DocumentClass_CC7", frames=9,
     children=root)
 
 SOUNDS = {
-    "communiSound_CC7": {"duration": 16000, "timbre": "music:ccr-intro", "gain": 0.45},
-    "level1_4_Sound": {"duration": 20000, "timbre": "music:ccr-dance", "gain": 0.45},
-    "level2Sound": {"duration": 20000, "timbre": "music:ccr-office", "gain": 0.45},
-    "level3Sound": {"duration": 20000, "timbre": "music:ccr-parking", "gain": 0.45},
+    "communiSound_CC7": sound(16000, "music:ccr-intro", 0.45),
+    "level1_4_Sound": sound(20000, "music:ccr-dance", 0.45),
+    "level2Sound": sound(20000, "music:ccr-office", 0.45),
+    "level3Sound": sound(20000, "music:ccr-parking", 0.45),
 }
 
 if __name__ == "__main__":
-    art = {"area": {"width": W, "height": H, "color": "#2B1B3D"}, "include": ["kit.json"],
-           "sounds": SOUNDS, "symbols": SYMBOLS}
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "cupidcam.json")
-    with open(out, "w") as f:
-        json.dump(art, f, indent=1)
-        f.write("\n")
+    art.write(__file__, "cupidcam.json", (W, H), "#2B1B3D", SOUNDS, include=["kit.json"])

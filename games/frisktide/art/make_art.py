@@ -1,91 +1,25 @@
 #!/usr/bin/env python3
-"""Writes games/frisktide/art/frisktide.json: the placeholder art library of the game."""
-import json
+"""Writes games/frisktide/art/frisktide.json: the placeholder art library of the game.
+
+Run it from anywhere, `python3 make_art.py [OUT.json]`: without OUT it writes beside itself.
+"""
+import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art_tools"))
+from art_tools import Library, sound  # noqa: E402
+
 W, H = 1024, 768
-SYMBOLS = {}
+
+art = Library(text_size=20, text_color="#222222", text_align="center", align_always=True, labels_first=True,
+              order=("name", "x", "y", "frames", "stopped", "visible", "keys", "scale", "rotation", "alpha"))
+sym, rect, ellipse, poly, shapes, text, inst, key = (art.sym, art.rect, art.ellipse, art.poly, art.shapes, art.text,
+                                                     art.inst, art.key)
 
 
-def sym(name, frames=1, labels=None, children=None):
-    d = {"frames": frames}
-    if labels:
-        d["labels"] = labels
-    d["children"] = children or []
-    SYMBOLS[name] = d
-    return name
-
-
-def rect(x, y, w, h, fill=None, radius=None, stroke=None, width=None, alpha=None):
-    d = {"rect": [x, y, w, h]}
-    if fill: d["fill"] = fill
-    if radius: d["radius"] = radius
-    if stroke: d["stroke"] = stroke; d["width"] = width or 2
-    if alpha is not None: d["alpha"] = alpha
-    return d
-
-
-def ell(cx, cy, rx, ry=None, fill=None, stroke=None, width=None, alpha=None):
-    d = {"ellipse": [cx, cy, rx, ry if ry is not None else rx]}
-    if fill: d["fill"] = fill
-    if stroke: d["stroke"] = stroke; d["width"] = width or 2
-    if alpha is not None: d["alpha"] = alpha
-    return d
-
-
-def poly(pts, fill=None, stroke=None, width=None, alpha=None):
-    d = {"poly": list(pts)}
-    if fill: d["fill"] = fill
-    if stroke: d["stroke"] = stroke; d["width"] = width or 2
-    if alpha is not None: d["alpha"] = alpha
-    return d
-
-
-def shapes(*items, frames=None, **place):
-    d = {"shapes": list(items)}
-    if frames is not None: d["frames"] = frames
-    d.update(place)
-    return d
-
-
-def text(value, box, size=20, color="#222222", bold=False, align="center", wrap=False, name=None, frames=None):
-    d = {"text": value, "box": box, "size": size, "color": color, "align": align}
-    if bold: d["bold"] = True
-    if wrap: d["wrap"] = True
-    if name: d["name"] = name
-    if frames is not None: d["frames"] = frames
-    return d
-
-
-def inst(symbol, name=None, x=0, y=0, frames=None, stopped=False, visible=True, keys=None, scale=None, rotation=None, alpha=None):
-    d = {"symbol": symbol}
-    if name: d["name"] = name
-    if x: d["x"] = x
-    if y: d["y"] = y
-    if frames is not None: d["frames"] = frames
-    if stopped: d["stopped"] = True
-    if not visible: d["visible"] = False
-    if keys: d["keys"] = keys
-    if scale is not None: d["scale"] = scale
-    if rotation is not None: d["rotation"] = rotation
-    if alpha is not None: d["alpha"] = alpha
-    return d
-
-
-def key(frame, tween=False, **v):
-    d = {"frame": frame}
-    d.update(v)
-    if tween: d["tween"] = True
-    return d
-
-
-def button(name, label, w=200, h=56, color="#E0457B", size=24, textColor="#FFFFFF"):
-    def face(fill):
-        return [shapes(rect(-w / 2, -h / 2, w, h, fill, radius=12, stroke="#FFFFFF", width=3)),
-                text(label, [-w / 2, -size * 0.7, w, size * 1.5], size, textColor, bold=True)]
-    SYMBOLS[name] = {"button": {"up": face(color), "over": face(shade(color, 1.15)), "down": face(shade(color, 0.8)),
-                                "hit": [shapes(rect(-w / 2, -h / 2, w, h, "#000000"))]}}
-    return name
+def button(name, label, w, h, color="#E0457B", size=24):
+    return art.button(name, label, w, h, (color, shade(color, 1.15), shade(color, 0.8)), size, 12,
+                      (-size * 0.7, size * 1.5))
 
 
 def shade(hexcolor, f):
@@ -125,12 +59,12 @@ def body(shirt, pants, hair, skirt=False, lean=0, arms="down", scale=1.0):
 
 def head_symbol(name, hair, facing="front", long_hair=False, angry=False):
     """A head centred at (0, 0) with its `eyes` child."""
-    items = [ell(0, 0, 24, 26, "#E04040" if angry else SKIN)]
+    items = [ellipse(0, 0, 24, 26, "#E04040" if angry else SKIN)]
     if long_hair:
         items.insert(0, rect(-28, -24, 56, 60, hair, radius=18))
     items.append(poly([-26, -6, -22, -26, 0, -32, 22, -26, 26, -6, 14, -18, -14, -18], hair))
     if facing == "back":
-        items = [ell(0, 0, 24, 26, hair)]
+        items = [ellipse(0, 0, 24, 26, hair)]
     ch = [shapes(*items)]
     if facing != "back":
         ch.append(inst("Eyes", "eyes", y=2))
@@ -139,19 +73,19 @@ def head_symbol(name, hair, facing="front", long_hair=False, angry=False):
 
 
 sym("Eyes", 150, None, [
-    shapes(ell(-9, 0, 4, 5, "#2A2A2A"), ell(9, 0, 4, 5, "#2A2A2A"), frames=[1, 140]),
+    shapes(ellipse(-9, 0, 4, 5, "#2A2A2A"), ellipse(9, 0, 4, 5, "#2A2A2A"), frames=[1, 140]),
     shapes(rect(-13, -1, 8, 2, "#2A2A2A"), rect(5, -1, 8, 2, "#2A2A2A"), frames=[141, 150]),
 ])
-sym("Exclamation", 1, None, [shapes(ell(0, -16, 16, 20, "#FFE24A", stroke="#D23A3A", width=3)),
+sym("Exclamation", 1, None, [shapes(ellipse(0, -16, 16, 20, "#FFE24A", stroke="#D23A3A", width=3)),
                              text("!", [-16, -34, 32, 36], 28, "#D23A3A", bold=True)])
 sym("Empty")
 
 
 def hearts(frames, x=0, y=-210):
     return {
-        "shapes": [ell(-8, 0, 9, 8, "#F0609A"), ell(8, 0, 9, 8, "#F0609A"), poly([-16, 3, 16, 3, 0, 20], "#F0609A")],
+        "shapes": [ellipse(-8, 0, 9, 8, "#F0609A"), ellipse(8, 0, 9, 8, "#F0609A"), poly([-16, 3, 16, 3, 0, 20], "#F0609A")],
         "frames": frames, "x": x, "y": y,
-        "keys": [key(frames[0] + (frames[1] - frames[0]) // 2, True, x=x + 10, y=y - 30, alpha=0.4), key(frames[1], True, x=x + 16, y=y - 50, alpha=0.1)]}
+        "keys": [key(frames[0] + (frames[1] - frames[0]) // 2, x=x + 10, y=y - 30, alpha=0.4), key(frames[1], x=x + 16, y=y - 50, alpha=0.1)]}
 
 
 def angry_marks(frames, x=0, y=-220):
@@ -160,11 +94,11 @@ def angry_marks(frames, x=0, y=-220):
 
 # ---------------------------------------------------------------- HUD, shared clips
 sym("timerMovie", 1, None, [shapes(rect(-80, -28, 160, 56, "#FFFFFF", radius=14, stroke="#7A4A68", width=3),
-                                   ell(-52, 0, 16, 16, "#FFE9A8", stroke="#7A4A68", width=2), rect(-53, -11, 2, 12, "#7A4A68"), rect(-53, -1, 10, 2, "#7A4A68")),
+                                   ellipse(-52, 0, 16, 16, "#FFE9A8", stroke="#7A4A68", width=2), rect(-53, -11, 2, 12, "#7A4A68"), rect(-53, -1, 10, 2, "#7A4A68")),
                             text("120", [-34, -20, 100, 40], 30, "#4A3344", bold=True, name="timer_txt")])
 sym("HeartMeter", 2, None, [
-    shapes(ell(-10, -6, 13, 12, "#E0304F"), ell(10, -6, 13, 12, "#E0304F"), poly([-22, -2, 22, -2, 0, 22], "#E0304F"), frames=1),
-    shapes(ell(-10, -6, 13, 12, "#9A9A9A"), ell(10, -6, 13, 12, "#9A9A9A"), poly([-22, -2, 22, -2, 0, 22], "#9A9A9A"),
+    shapes(ellipse(-10, -6, 13, 12, "#E0304F"), ellipse(10, -6, 13, 12, "#E0304F"), poly([-22, -2, 22, -2, 0, 22], "#E0304F"), frames=1),
+    shapes(ellipse(-10, -6, 13, 12, "#9A9A9A"), ellipse(10, -6, 13, 12, "#9A9A9A"), poly([-22, -2, 22, -2, 0, 22], "#9A9A9A"),
            poly([0, -12, -5, -2, 4, 4, -2, 14, 2, 14, 8, 4, 0, -2, 4, -12], "#FFFFFF"), frames=2),
 ])
 sym("heart", 1, None, [inst("HeartMeter", "heart_meter_1", x=-70, stopped=True), inst("HeartMeter", "heart_meter_2", x=-10, stopped=True),
@@ -172,34 +106,33 @@ sym("heart", 1, None, [inst("HeartMeter", "heart_meter_1", x=-70, stopped=True),
 sym("MeterFill", 1, None, [shapes(rect(0, 0, 512, 28, "#F0609A", radius=8))])
 sym("bar", 100, None, [
     shapes(rect(16, 2, 528, 36, "#FFFFFF", radius=12, stroke="#7A4A68", width=3)),
-    inst("MeterFill", x=24, y=6, keys=[key(100, True, scaleX=1.0)], scale=None) | {"scaleX": 0.01},
+    inst("MeterFill", x=24, y=6, keys=[key(100, scaleX=1.0)], scale=None) | {"scaleX": 0.01},
     text("LOVE", [16, 40, 528, 24], 16, "#FFFFFF", bold=True),
 ])
-sym("MousePT", 1, None, [shapes(ell(0, 0, 12, 12, stroke="#FFFFFF", width=3), ell(0, 0, 3, 3, "#FFFFFF"))])
+sym("MousePT", 1, None, [shapes(ellipse(0, 0, 12, 12, stroke="#FFFFFF", width=3), ellipse(0, 0, 3, 3, "#FFFFFF"))])
 sym("LevelFail", 1, None, [shapes(panel(-220, -90, 440, 180, "#FFF4E0")), text("Time's up!", [-220, -60, 440, 50], 40, "#D23A3A", bold=True),
                            text("The love meter did not fill in time.", [-200, 10, 400, 30], 20, "#4A3344")])
 sym("CaughtPopup", 1, None, [shapes(panel(-220, -90, 440, 180, "#FFF4E0")), text("Caught three times!", [-220, -60, 440, 50], 36, "#D23A3A", bold=True),
                              text("Her boyfriend has seen enough.", [-200, 10, 400, 30], 20, "#4A3344")])
 sym("Busted", 40, None, [
     {"shapes": [rect(-150, -40, 300, 80, "#D23A3A", radius=16, stroke="#FFFFFF", width=4)], "frames": [2, 39], "scale": 0.4,
-     "keys": [key(8, True, scale=1.1), key(12, True, scale=1.0)]},
+     "keys": [key(8, scale=1.1), key(12, scale=1.0)]},
     {"text": "BUSTED!", "box": [-150, -26, 300, 56], "size": 44, "color": "#FFFFFF", "bold": True, "align": "center", "frames": [2, 39],
-     "scale": 0.4, "keys": [key(8, True, scale=1.1), key(12, True, scale=1.0)]},
+     "scale": 0.4, "keys": [key(8, scale=1.1), key(12, scale=1.0)]},
 ])
 sym("WatchSign", 1, None, [shapes(rect(-90, -22, 180, 44, "#FFE24A", radius=12, stroke="#D23A3A", width=3),
-                                  ell(-62, 0, 14, 9, "#FFFFFF", stroke="#2A2A2A", width=2), ell(-62, 0, 5, 5, "#2A2A2A")),
+                                  ellipse(-62, 0, 14, 9, "#FFFFFF", stroke="#2A2A2A", width=2), ellipse(-62, 0, 5, 5, "#2A2A2A")),
                            text("He's looking!", [-46, -14, 130, 28], 18, "#D23A3A", bold=True)])
 sym("Arrow", 24, None, [{"shapes": [poly([-12, 0, 12, 0, 12, 20, 24, 20, 0, 44, -24, 20, -12, 20], "#E0457B", stroke="#FFFFFF", width=2)],
-                          "keys": [key(12, True, y=14), key(24, True, y=0)]}])
-sym("HintBtn", 1, None, [shapes(ell(0, 0, 34, 34, "#FFD54A", stroke="#7A4A68", width=3), ell(0, -6, 12, 13, "#FFFFFF"), rect(-6, 6, 12, 9, "#B0B0B0")),
-                         text("HINT", [-34, 14, 68, 20], 13, "#4A3344", bold=True)])
-sym("HintBtnDim", 1, None, [shapes(ell(0, 0, 34, 34, "#C8C0A0", stroke="#8A8A8A", width=3), ell(0, -6, 12, 13, "#EEEEEE"), rect(-6, 6, 12, 9, "#B0B0B0")),
-                            text("HINT", [-34, 14, 68, 20], 13, "#8A8A8A", bold=True)])
-sym("QuestionBtn", 1, None, [shapes(ell(0, 0, 28, 28, "#7FC8F8", stroke="#7A4A68", width=3)), text("?", [-28, -22, 56, 44], 34, "#FFFFFF", bold=True)])
-sym("SwitchOn", 2, None, [shapes(rect(0, 0, 70, 32, "#DDDDDD", radius=8), frames=1), shapes(rect(0, 0, 70, 32, "#6CCB6C", radius=8), frames=2),
-                          text("ON", [0, 5, 70, 24], 16, "#333333", bold=True)])
-sym("SwitchOff", 2, None, [shapes(rect(0, 0, 70, 32, "#DDDDDD", radius=8), frames=1), shapes(rect(0, 0, 70, 32, "#E07070", radius=8), frames=2),
-                           text("OFF", [0, 5, 70, 24], 16, "#333333", bold=True)])
+                          "keys": [key(12, y=14), key(24, y=0)]}])
+for name, fill, rim, bulb, label in (("HintBtn", "#FFD54A", "#7A4A68", "#FFFFFF", "#4A3344"),
+                                     ("HintBtnDim", "#C8C0A0", "#8A8A8A", "#EEEEEE", "#8A8A8A")):
+    sym(name, 1, None, [shapes(ellipse(0, 0, 34, 34, fill, stroke=rim, width=3), ellipse(0, -6, 12, 13, bulb), rect(-6, 6, 12, 9, "#B0B0B0")),
+                        text("HINT", [-34, 14, 68, 20], 13, label, bold=True)])
+sym("QuestionBtn", 1, None, [shapes(ellipse(0, 0, 28, 28, "#7FC8F8", stroke="#7A4A68", width=3)), text("?", [-28, -22, 56, 44], 34, "#FFFFFF", bold=True)])
+for name, label, lit in (("SwitchOn", "ON", "#6CCB6C"), ("SwitchOff", "OFF", "#E07070")):
+    sym(name, 2, None, [shapes(rect(0, 0, 70, 32, "#DDDDDD", radius=8), frames=1), shapes(rect(0, 0, 70, 32, lit, radius=8), frames=2),
+                        text(label, [0, 5, 70, 24], 16, "#333333", bold=True)])
 
 
 def hint_text(name, short, detail):
@@ -222,15 +155,30 @@ def hint_panel(name, tasks):
     return sym(name, frames, labels, ch)
 
 
+def level_play(n, tasks):
+    """What level n lays over its scene: the catch banner, the hint button with its panel of
+    (label, hint, more help) tasks, and the two losing popups."""
+    return [
+        inst("Empty", "emptyMC"),
+        inst("Busted", "busted", x=512, y=200, stopped=True),
+        inst(info_bubble("L%dInfo" % n, "Press the HINT button to start, then follow the hints!"), "info_mc", x=100, y=130),
+        inst("HintBtn", "hint_mc", x=60, y=60),
+        inst("QuestionBtn", "question_mc", x=140, y=60),
+        inst(hint_panel("L%dPanel" % n, tasks), "panel_mc", x=200, y=20, stopped=True),
+        inst("CaughtPopup", "lose_pop_mc", x=512, y=330),
+        inst("LevelFail", "timerlose_pop_mc", x=512, y=330),
+    ]
+
+
 def info_bubble(name, message):
     return sym(name, 1, None, [shapes(panel(0, 0, 340, 90, "#FFFFFF"), poly([30, 0, 60, 0, 20, -30], "#FFFFFF", stroke="#7A4A68", width=3)),
                                text(message, [14, 12, 312, 66], 19, "#4A3344", wrap=True), inst("Arrow", "arrow", x=-30, y=10, rotation=180)])
 
 
 # ---------------------------------------------------------------- flow screens
-sym("Backdrop", 1, None, [shapes(rect(0, 0, W, H, "#3A2F4F"), ell(160, 140, 220, 160, "#4A3A63"), ell(880, 620, 260, 180, "#4A3A63"))])
+sym("Backdrop", 1, None, [shapes(rect(0, 0, W, H, "#3A2F4F"), ellipse(160, 140, 220, 160, "#4A3A63"), ellipse(880, 620, 260, 180, "#4A3A63"))])
 button("PlayBtn", "PLAY", 240, 72, size=34)
-sym("IntroScreen", 1, None, [inst("Backdrop"), shapes(ell(512, 300, 120, 110, "#F0609A", alpha=0.35)),
+sym("IntroScreen", 1, None, [inst("Backdrop"), shapes(ellipse(512, 300, 120, 110, "#F0609A", alpha=0.35)),
                              text("Frisktide", [112, 170, 800, 110], 84, "#FFFFFF", bold=True),
                              text("Flirt while he isn't looking!", [112, 290, 800, 40], 28, "#FFD6E6"),
                              inst("PlayBtn", "playBtn", x=512, y=520)])
@@ -242,7 +190,7 @@ sym("PauseMenuPanel", 1, None, [shapes(panel(-200, -190, 400, 380, "#FFF4FA")), 
                                 inst("ResumeBtn", "resume_btn", y=-60), inst("HelpBtn", "help_btn", y=20), inst("ReplayBtn", "replay_btn", y=100)])
 sym("PauseMenu", 22, {"back": 14}, [
     {"shapes": [rect(0, 0, W, H, "#000000", alpha=0.45)]},
-    inst("PauseMenuPanel", "pause_menu", x=512, y=-260, keys=[key(13, True, y=380), key(14, y=380), key(22, True, y=-260)]),
+    inst("PauseMenuPanel", "pause_menu", x=512, y=-260, keys=[key(13, y=380), key(14, tween=False, y=380), key(22, y=-260)]),
 ])
 button("BackBtn", "BACK", 200, 56)
 sym("InstructionScreen", 1, None, [inst("Backdrop"), text("How to play", [112, 60, 800, 60], 48, "#FFFFFF", bold=True),
@@ -270,7 +218,7 @@ def end_links():
             inst("FeedbackBtn", "feedback_btn", x=732, y=640)]
 
 
-sym("LevelWinScreen", 1, None, [inst("Backdrop"), shapes(ell(512, 230, 90, 80, "#F0609A"), ell(452, 190, 50, 50, "#F0609A"), ell(572, 190, 50, 50, "#F0609A")),
+sym("LevelWinScreen", 1, None, [inst("Backdrop"), shapes(ellipse(512, 230, 90, 80, "#F0609A"), ellipse(452, 190, 50, 50, "#F0609A"), ellipse(572, 190, 50, 50, "#F0609A")),
                                 text("Level complete!", [112, 60, 800, 70], 56, "#FFFFFF", bold=True),
                                 text("Love is in the air.", [112, 330, 800, 40], 28, "#FFD6E6"),
                                 inst("NextBtnFace", "next_btn", x=512, y=430, stopped=True), inst("PlayAgainBtn", "playagain_btn", x=512, y=530)] + end_links())
@@ -285,7 +233,7 @@ sym("GameOverScreen", 1, None, [inst("Backdrop"), text("Level failed", [112, 90,
 
 
 def beach_background():
-    return [shapes(rect(0, 0, W, 300, "#9ED8F5"), ell(880, 80, 50, 50, "#FFE480"),
+    return [shapes(rect(0, 0, W, 300, "#9ED8F5"), ellipse(880, 80, 50, 50, "#FFE480"),
                    rect(0, 300, W, 110, "#3E9BD6"), poly([0, 320, 120, 312, 240, 322, 380, 310, 520, 322, 700, 310, 860, 322, 1024, 312, 1024, 330, 0, 330], "#6BB8E6"),
                    rect(0, 410, W, 250, "#F3DDA2"), rect(0, 660, W, 108, "#7A4A68"))]
 
@@ -304,11 +252,11 @@ BF = ("#F59B2A", "#3A4A8A", "#B8862B")
 def heroine_symbol(name):
     """Idle 1-59 (loop at 60), "flirt" 61-99 (loop at 100), "angry" 101."""
     return sym(name, 101, {"flirt": 61, "angry": 101}, [
-        shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True), frames=[1, 60]),
-        shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True, lean=8, arms="reach"), frames=[61, 100]),
+        shapes(*body(*HEROINE, skirt=True), frames=[1, 60]),
+        shapes(*body(*HEROINE, skirt=True, lean=8, arms="reach"), frames=[61, 100]),
         hearts([61, 100], x=40),
-        shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True, arms="up"), frames=101),
-        inst("HeroineHead", "head", y=-176, keys=[key(61, x=10), key(101, x=0)]),
+        shapes(*body(*HEROINE, skirt=True, arms="up"), frames=101),
+        inst("HeroineHead", "head", y=-176, keys=[key(61, tween=False, x=10), key(101, tween=False, x=0)]),
         angry_marks(101),
     ])
 
@@ -319,23 +267,23 @@ heroine_symbol("L1Heroine")
 def flirt_boy_symbol(name, glow=False):
     ch = []
     if glow:
-        ch.append(shapes(ell(0, -110, 70, 120, "#FFF27A", alpha=0.55)))
-    ch += [inst("FlirtBoyParts", "boy"), inst("FlirtBoyHead", "head", y=-176, keys=[key(61, x=-10), key(101, x=0)]), hearts([61, 100], x=-40), angry_marks(101)]
+        ch.append(shapes(ellipse(0, -110, 70, 120, "#FFF27A", alpha=0.55)))
+    ch += [inst("FlirtBoyParts", "boy"), inst("FlirtBoyHead", "head", y=-176, keys=[key(61, tween=False, x=-10), key(101, tween=False, x=0)]), hearts([61, 100], x=-40), angry_marks(101)]
     return sym(name, 101, {"flirt": 61, "angry": 101}, ch)
 
 
-sym("FlirtBoyParts", 1, None, [shapes(*body(FLIRT[0], FLIRT[1], FLIRT[2]))])
+sym("FlirtBoyParts", 1, None, [shapes(*body(*FLIRT))])
 flirt_boy_symbol("L1FlirtBoy")
 flirt_boy_symbol("GlowFlirtBoy", glow=True)
 sym("GlowHolder", 1, None, [inst("GlowFlirtBoy", "flirtmanglow")])
 
 # Level 1's boyfriend: watch loop 1-230, massage 231-389, ball hit 390-550, cold drink 551-711, angry 712-800.
-sym("BoyfriendBody", 1, None, [shapes(*body(BF[0], BF[1], BF[2]))])
+sym("BoyfriendBody", 1, None, [shapes(*body(*BF))])
 sym("BoyfriendLying", 1, None, [shapes(rect(-100, -40, 200, 16, "#8A5A3A"), rect(-90, -24, 10, 24, "#8A5A3A"), rect(80, -24, 10, 24, "#8A5A3A"),
                                        rect(-70, -62, 120, 24, BF[0], radius=10), rect(40, -58, 60, 16, BF[1]),
                                        rect(-20, -110, 60, 14, "#E0A0C0", radius=6), rect(10, -120, 14, 40, SKIN))])
-sym("BoyfriendDizzy", 1, None, [shapes(*body(BF[0], BF[1], BF[2], arms="up"))])
-sym("Volleyball", 1, None, [shapes(ell(0, 0, 14, 14, "#FFFFFF", stroke="#3A4A8A", width=2), rect(-14, -1, 28, 2, "#3A4A8A"))])
+sym("BoyfriendDizzy", 1, None, [shapes(*body(*BF, arms="up"))])
+sym("Volleyball", 1, None, [shapes(ellipse(0, 0, 14, 14, "#FFFFFF", stroke="#3A4A8A", width=2), rect(-14, -1, 28, 2, "#3A4A8A"))])
 sym("DrinkCup", 1, None, [shapes(poly([-10, -30, 10, -30, 7, 0, -7, 0], "#FF7AA8"), rect(2, -44, 3, 16, "#FFFFFF"))])
 sym("AngerStar", 1, None, [inst("Empty", "inerstar"), shapes(poly([0, -10, 3, -3, 10, -3, 4, 2, 6, 10, 0, 5, -6, 10, -4, 2, -10, -3, -3, -3], "#FFE24A"))])
 sym("AngerStars", 1, None, [inst("AngerStar", "star%d" % (i + 1), x=[-40, -26, -10, 6, 22, 36, 48][i], y=[-6, -14, -18, -16, -12, -6, 2][i]) for i in range(7)])
@@ -359,24 +307,24 @@ sym("New_levels_Level_2_newboy_111", L1_BF_FRAMES, L1_BF_LABELS, [
     inst("BoyfriendHead", "head", frames=[134, 229], y=-176),
     inst("Exclamation", "exclamation", frames=[134, 229], x=40, y=-220),
     # massage: walks to the table, lies down
-    inst("BoyfriendBody", frames=[231, 250], keys=[key(250, True, x=-150, y=40)]),
+    inst("BoyfriendBody", frames=[231, 250], keys=[key(250, x=-150, y=40)]),
     inst("BoyfriendLying", frames=[251, 389], x=-150, y=50),
     inst("BoyfriendHead", "head", frames=[251, 389], x=-200, y=-10),
     text("Aaah...", [-230, -120, 120, 30], 20, "#7A4A68", bold=True, frames=[260, 379]),
     # ball hit: goes near the players, the ball hits him, dizzy
-    inst("BoyfriendBody", frames=[390, 440], keys=[key(420, True, x=120)]),
-    inst("BoyfriendHead", "head", frames=[390, 440], y=-176, keys=[key(420, True, x=120, y=-176)]),
-    inst("Volleyball", frames=[420, 440], x=320, y=-300, keys=[key(440, True, x=130, y=-200)]),
+    inst("BoyfriendBody", frames=[390, 440], keys=[key(420, x=120)]),
+    inst("BoyfriendHead", "head", frames=[390, 440], y=-176, keys=[key(420, x=120, y=-176)]),
+    inst("Volleyball", frames=[420, 440], x=320, y=-300, keys=[key(440, x=130, y=-200)]),
     inst("BoyfriendDizzy", frames=[441, 539], x=120),
     inst("AngryHead", frames=[441, 539], x=120, y=-176),
     text("Ouch!", [70, -260, 100, 30], 22, "#D23A3A", bold=True, frames=[441, 539]),
-    inst("BoyfriendBody", frames=[540, 550], x=120, keys=[key(550, True, x=0)]),
-    inst("BoyfriendHead", "head", frames=[540, 550], x=120, y=-176, keys=[key(550, True, x=0, y=-176)]),
+    inst("BoyfriendBody", frames=[540, 550], x=120, keys=[key(550, x=0)]),
+    inst("BoyfriendHead", "head", frames=[540, 550], x=120, y=-176, keys=[key(550, x=0, y=-176)]),
     # cold drink: walks to the stall, drinks, comes back and looks
-    inst("BoyfriendBody", frames=[551, 711], keys=[key(600, True, x=-480), key(670, x=-480), key(705, True, x=0)]),
-    inst("BackHead", frames=[551, 695], y=-176, keys=[key(600, True, x=-480, y=-176), key(670, x=-480, y=-176), key(695, True, x=-35, y=-176)]),
+    inst("BoyfriendBody", frames=[551, 711], keys=[key(600, x=-480), key(670, tween=False, x=-480), key(705, x=0)]),
+    inst("BackHead", frames=[551, 695], y=-176, keys=[key(600, x=-480, y=-176), key(670, tween=False, x=-480, y=-176), key(695, x=-35, y=-176)]),
     inst("DrinkCup", frames=[610, 670], x=-450, y=-140),
-    inst("BoyfriendHead", "head", frames=[696, 711], y=-176, keys=[key(705, True, x=0, y=-176)]),
+    inst("BoyfriendHead", "head", frames=[696, 711], y=-176, keys=[key(705, x=0, y=-176)]),
     # angry
     inst("BoyfriendDizzy", frames=[712, 800]),
     inst("AngryHead", "head", frames=[712, 800], y=-176),
@@ -387,20 +335,20 @@ sym("VolleyPlayer", 1, None, [shapes(*body("#8AD05A", "#3A6A2A", "#4A2A1A", arms
 sym("VolleyPlayers", 49, {"static": 49}, [
     shapes(rect(-4, -200, 8, 200, "#FFFFFF"), rect(-4, -200, 8, 10, "#7A4A68"), poly([-4, -190, 4, -190, 4, -120, -4, -120], "#FFFFFF", alpha=0.6)),
     inst("VolleyPlayer", x=-70), inst("VolleyPlayer", "boy", x=80),
-    inst("Volleyball", frames=[1, 48], x=-60, y=-230, keys=[key(24, True, x=0, y=-300), key(48, True, x=70, y=-230)]),
+    inst("Volleyball", frames=[1, 48], x=-60, y=-230, keys=[key(24, x=0, y=-300), key(48, x=70, y=-230)]),
     inst("Volleyball", frames=[49, 49], x=-120, y=-20),
     text("Tap to serve!", [-90, -270, 180, 26], 18, "#7A4A68", bold=True, frames=[1, 48]),
 ])
 sym("LotionBottle", 1, None, [shapes(rect(-14, -50, 28, 50, "#FFFFFF", radius=6, stroke="#E0457B", width=2), rect(-6, -62, 12, 14, "#E0457B")),
                               text("SUN", [-14, -36, 28, 16], 10, "#E0457B", bold=True)])
 sym("TutLotion", 1, None, [inst("LotionGlow", "glow_mc"), inst("LotionBottle")])
-sym("LotionGlow", 1, None, [shapes(ell(0, -30, 40, 46, "#FFF27A", alpha=0.7))])
+sym("LotionGlow", 1, None, [shapes(ellipse(0, -30, 40, 46, "#FFF27A", alpha=0.7))])
 sym("Umbrella", 48, None, [{"shapes": [poly([-80, 0, 0, -40, 80, 0], "#F06090"), rect(-3, 0, 6, 140, "#8A5A3A")],
-                             "keys": [key(24, True, rotation=4), key(48, True, rotation=0)]}])
+                             "keys": [key(24, rotation=4), key(48, rotation=0)]}])
 sym("DrinkStall", 1, None, [shapes(rect(0, 120, 130, 110, "#C8864A", radius=6), rect(0, 120, 130, 24, "#FFFFFF")),
                             text("COLD DRINKS", [0, 150, 130, 24], 15, "#FFFFFF", bold=True), inst("Umbrella", "umbrella", x=65, y=-10)])
-sym("DrinkVendor", 48, None, [{"shapes": body("#FFFFFF", "#555555", "#333333", scale=0.8), "keys": [key(24, True, y=-6), key(48, True, y=0)]},
-                              inst("FlirtBoyHead", y=-141, scale=0.8, keys=[key(24, True, y=-147), key(48, True, y=-141)])])
+sym("DrinkVendor", 48, None, [{"shapes": body("#FFFFFF", "#555555", "#333333", scale=0.8), "keys": [key(24, y=-6), key(48, y=0)]},
+                              inst("FlirtBoyHead", y=-141, scale=0.8, keys=[key(24, y=-147), key(48, y=-141)])])
 sym("MassageSpot", 1, None, [shapes(rect(-10, -40, 200, 16, "#8A5A3A"), rect(0, -24, 10, 24, "#8A5A3A"), rect(170, -24, 10, 24, "#8A5A3A"),
                                     rect(200, -120, 90, 50, "#FFFFFF", radius=8, stroke="#7A4A68", width=2)),
                              text("MASSAGE", [200, -106, 90, 24], 15, "#7A4A68", bold=True)])
@@ -418,41 +366,34 @@ sym("src.bottom.levels.Level1", 1, None, beach_background() + [
     inst("L1FlirtBoy", "flirtBoy_mc", x=350, y=600),
     inst("Seagull", "gap_mc", x=420, y=90),
     inst("WatchSign", "hintvisible", x=660, y=350),
-    inst("Empty", "emptyMC"),
-    inst("Busted", "busted", x=512, y=200, stopped=True),
-    inst(info_bubble("L1Info", "Press the HINT button to start, then follow the hints!"), "info_mc", x=100, y=130),
-    inst("HintBtn", "hint_mc", x=60, y=60),
-    inst("QuestionBtn", "question_mc", x=140, y=60),
-    inst(hint_panel("L1Panel", [
+    *level_play(1, [
         ("loation", "Tap the sun lotion.", "Tap the sun lotion, then tap her boyfriend: he goes for a massage."),
         ("loationHint", "He is busy: flirt now!", "The massage keeps him busy: hold the boy, the meter fills fast."),
         ("vollyball", "Tap the volleyball players.", "Tap the volleyball players, then tap her boyfriend to send the ball his way."),
         ("vollyballHint", "He is busy: flirt now!", "The ball keeps him busy for a while: hold the boy. Let go when he looks back!"),
         ("colddrink", "Tap her boyfriend, then the drink stall.", "He is thirsty: tap him, then tap the cold drink stall."),
         ("colddrinkHint", "He is busy: flirt now!", "He is at the drink stall: hold the boy. He looks back on his way!"),
-    ]), "panel_mc", x=200, y=20, stopped=True),
-    inst("CaughtPopup", "lose_pop_mc", x=512, y=330),
-    inst("LevelFail", "timerlose_pop_mc", x=512, y=330),
+    ]),
 ])
 sym("TowelZone", 1, None, [shapes(rect(0, 0, 300, 90, "#FF9EC0", radius=10), rect(0, 20, 300, 12, "#FFFFFF"), rect(0, 58, 300, 12, "#FFFFFF"))])
 
 # The tutorial's boyfriend: 1 idle, "startExcel" 2-210, "towardGirl" 211-259 (loop), "massageStart" 260,
 # "moveMassage" 300-426 (loop), "massageEnd" 440, stops at 458, 619 and 725.
-sym("BoyGlow", 1, None, [shapes(ell(0, -100, 60, 110, "#FFF27A", alpha=0.6))])
+sym("BoyGlow", 1, None, [shapes(ellipse(0, -100, 60, 110, "#FFF27A", alpha=0.6))])
 sym("Tuto_game_Level_2_newboy_392", 725, {"startExcel": 2, "towardGirl": 211, "massageStart": 260, "moveMassage": 300,
                                           "massageEnd": 440, "stretch": 459, "wave": 620}, [
     inst("BoyGlow", "glow_mc"),
-    inst("BoyfriendBody", "boynew", frames=[1, 210], keys=[key(2, y=0), key(20, True, y=-20), key(40, True, y=0), key(60, True, y=-20), key(80, True, y=0), key(210, y=0)]),
-    inst("BoyfriendHead", "head", frames=[1, 210], y=-176, keys=[key(2, y=-176), key(20, True, y=-196), key(40, True, y=-176), key(60, True, y=-196), key(80, True, y=-176), key(210, y=-176)]),
+    inst("BoyfriendBody", "boynew", frames=[1, 210], keys=[key(2, tween=False, y=0), key(20, y=-20), key(40, y=0), key(60, y=-20), key(80, y=0), key(210, tween=False, y=0)]),
+    inst("BoyfriendHead", "head", frames=[1, 210], y=-176, keys=[key(2, tween=False, y=-176), key(20, y=-196), key(40, y=-176), key(60, y=-196), key(80, y=-176), key(210, tween=False, y=-176)]),
     text("Great serve!", [-80, -260, 160, 30], 20, "#7A4A68", bold=True, frames=[2, 210]),
-    inst("BoyfriendBody", "boynew", frames=[211, 259], keys=[key(235, True, x=-30), key(259, True, x=0)]),
-    inst("BackHead", "head", frames=[211, 259], y=-176, keys=[key(235, True, x=-30, y=-176), key(259, True, x=0, y=-176)]),
-    inst("BoyfriendBody", "boynew", frames=[260, 299], keys=[key(299, True, x=-150, y=40)]),
+    inst("BoyfriendBody", "boynew", frames=[211, 259], keys=[key(235, x=-30), key(259, x=0)]),
+    inst("BackHead", "head", frames=[211, 259], y=-176, keys=[key(235, x=-30, y=-176), key(259, x=0, y=-176)]),
+    inst("BoyfriendBody", "boynew", frames=[260, 299], keys=[key(299, x=-150, y=40)]),
     inst("BoyfriendLying", "boynew", frames=[300, 439], x=-150, y=50),
     inst("BoyfriendHead", "head", frames=[300, 439], x=-200, y=-10),
     text("Aaah...", [-230, -120, 120, 30], 20, "#7A4A68", bold=True, frames=[300, 426]),
-    inst("BoyfriendBody", "boynew", frames=[440, 725], x=-150, keys=[key(458, True, x=0)]),
-    inst("BoyfriendHead", "head", frames=[440, 725], x=-150, y=-176, keys=[key(458, True, x=0, y=-176)]),
+    inst("BoyfriendBody", "boynew", frames=[440, 725], x=-150, keys=[key(458, x=0)]),
+    inst("BoyfriendHead", "head", frames=[440, 725], x=-150, y=-176, keys=[key(458, x=0, y=-176)]),
 ])
 button("CardGoBtn", "LET'S GO", 220, 60, size=26)
 button("SkipBtn", "SKIP", 140, 50, "#7FA8F8", 22)
@@ -464,7 +405,7 @@ sym("TutCard", 1, None, [shapes(rect(0, 0, W, H, "#000000", alpha=0.45), panel(2
                               "Hold the boy to fill the love meter, and keep her boyfriend busy.", [252, 250, 520, 150], 24, "#4A3344", wrap=True),
                          inst("CardGoBtn", "skip_mc", x=512, y=470)])
 sym("PointArrow", 24, None, [{"shapes": [poly([-12, -60, 12, -60, 12, -30, 26, -30, 0, 0, -26, -30, -12, -30], "#E0457B", stroke="#FFFFFF", width=3)],
-                               "keys": [key(12, True, y=-14), key(24, True, y=0)]},
+                               "keys": [key(12, y=-14), key(24, y=0)]},
                               text("Hold here!", [-70, -94, 140, 28], 20, "#E0457B", bold=True)])
 sym("TutPanel", 2, {"distract": 2}, [shapes(panel(0, 0, 420, 150, "#FFFBEF")), text("HINT", [16, 10, 120, 26], 18, "#E0457B", bold=True, align="left"),
                                      text("Tap the glowing sun lotion, then tap her boyfriend.", [20, 48, 380, 80], 22, "#4A3344", wrap=True, frames=1),
@@ -510,17 +451,17 @@ sym("src.screens.Tutorial", 1, None, beach_background() + [
 
 
 def park_background():
-    return [shapes(rect(0, 0, W, 330, "#BFE6FF"), ell(120, 330, 180, 90, "#6FB35A"), ell(900, 320, 220, 100, "#6FB35A"),
+    return [shapes(rect(0, 0, W, 330, "#BFE6FF"), ellipse(120, 330, 180, 90, "#6FB35A"), ellipse(900, 320, 220, 100, "#6FB35A"),
                    rect(0, 330, W, 330, "#8ACB6A"), poly([380, 660, 640, 660, 560, 330, 470, 330], "#D8C8A0"),
-                   rect(60, 200, 24, 140, "#8A5A3A"), ell(72, 190, 70, 70, "#4E9A44"), rect(940, 190, 24, 150, "#8A5A3A"), ell(952, 180, 70, 70, "#4E9A44"),
+                   rect(60, 200, 24, 140, "#8A5A3A"), ellipse(72, 190, 70, 70, "#4E9A44"), rect(940, 190, 24, 150, "#8A5A3A"), ellipse(952, 180, 70, 70, "#4E9A44"),
                    rect(0, 660, W, 108, "#7A4A68"))]
 
 
 sym("Blanket", 1, None, [shapes(rect(0, 0, 300, 90, "#F6C95A", radius=10), rect(0, 30, 300, 10, "#E07050"), rect(0, 60, 300, 10, "#E07050"))])
-sym("Flowers", 1, None, [shapes(rect(-70, -10, 140, 20, "#5A8A3A", radius=8), *[ell(x, -24 - (i % 2) * 10, 12, 12, c) for i, (x, c) in enumerate(
+sym("Flowers", 1, None, [shapes(rect(-70, -10, 140, 20, "#5A8A3A", radius=8), *[ellipse(x, -24 - (i % 2) * 10, 12, 12, c) for i, (x, c) in enumerate(
     [(-50, "#F06090"), (-25, "#FFD54A"), (0, "#B07FF8"), (25, "#F06090"), (50, "#FFFFFF")])]),
     text("flowers", [-70, 10, 140, 22], 16, "#3A5A2A", bold=True)])
-sym("BikePic", 1, None, [shapes(ell(-40, 0, 24, 24, stroke="#333333", width=4), ell(40, 0, 24, 24, stroke="#333333", width=4),
+sym("BikePic", 1, None, [shapes(ellipse(-40, 0, 24, 24, stroke="#333333", width=4), ellipse(40, 0, 24, 24, stroke="#333333", width=4),
                                 poly([-40, 0, -10, -34, 30, -34, 40, 0, 34, 0, 26, -28, -8, -28, -34, 0], "#3A7AD8"), rect(-16, -44, 24, 6, "#333333"))])
 sym("BikeBoy", 1, None, [shapes(*body("#B07FF8", "#4A3A6A", "#222222", scale=0.9)), inst("FlirtBoyHead", y=-160, scale=0.9)])
 sym("ExtraBike", 1, None, [inst("BikePic")])
@@ -528,16 +469,15 @@ sym("BikeClip", 1, None, [inst("BikePic"), text("tap the bike!", [-70, -80, 140,
 sym("FullBike", 1, None, [inst("BikePic", scale=1.2)])
 sym("OilCanPic", 1, None, [shapes(rect(-16, -30, 32, 30, "#D05A3A", radius=4), poly([16, -26, 44, -44, 46, -40, 16, -18], "#D05A3A"))])
 sym("OilCan", 1, None, [inst("OilCanPic"), text("oil can", [-40, 2, 80, 20], 15, "#5A2A1A", bold=True)])
-sym("Bone", 1, None, [shapes(rect(-24, -6, 48, 12, "#FFFFFF", radius=5, stroke="#B0A080", width=2), ell(-26, -6, 7, 7, "#FFFFFF"), ell(-26, 6, 7, 7, "#FFFFFF"),
-                             ell(26, -6, 7, 7, "#FFFFFF"), ell(26, 6, 7, 7, "#FFFFFF"))])
-sym("DogTail", 12, None, [{"shapes": [poly([0, 0, 26, -20, 30, -14, 4, 6], "#B07840")], "keys": [key(6, True, rotation=20), key(12, True, rotation=0)]}])
-sym("DogHead", 1, None, [shapes(ell(0, 0, 20, 18, "#B07840"), ell(-14, -12, 8, 12, "#8A5A2A"), ell(10, -2, 3, 3, "#222222"), ell(20, 4, 5, 4, "#222222"))])
-sym("Leash", 1, None, [shapes(poly([0, 0, -40, -90, -34, -92, 6, -2], "#D23A3A"), ell(-38, -94, 10, 10, "#D23A3A")),
+sym("Bone", 1, None, [shapes(rect(-24, -6, 48, 12, "#FFFFFF", radius=5, stroke="#B0A080", width=2), ellipse(-26, -6, 7, 7, "#FFFFFF"), ellipse(-26, 6, 7, 7, "#FFFFFF"),
+                             ellipse(26, -6, 7, 7, "#FFFFFF"), ellipse(26, 6, 7, 7, "#FFFFFF"))])
+sym("DogTail", 12, None, [{"shapes": [poly([0, 0, 26, -20, 30, -14, 4, 6], "#B07840")], "keys": [key(6, rotation=20), key(12, rotation=0)]}])
+sym("DogHead", 1, None, [shapes(ellipse(0, 0, 20, 18, "#B07840"), ellipse(-14, -12, 8, 12, "#8A5A2A"), ellipse(10, -2, 3, 3, "#222222"), ellipse(20, 4, 5, 4, "#222222"))])
+sym("Leash", 1, None, [shapes(poly([0, 0, -40, -90, -34, -92, 6, -2], "#D23A3A"), ellipse(-38, -94, 10, 10, "#D23A3A")),
                        text("leash", [-80, -124, 80, 20], 15, "#7A2A2A", bold=True)])
-sym("Dog", 1, None, [shapes(rect(-40, -40, 80, 30, "#B07840", radius=12), rect(-34, -14, 10, 14, "#B07840"), rect(24, -14, 10, 14, "#B07840")),
-                     inst("DogTail", "tail", x=-40, y=-34), inst("DogHead", "head", x=44, y=-44), inst("Leash", "leash_mc", x=40, y=-40)])
-sym("TaskDog", 1, None, [shapes(rect(-40, -40, 80, 30, "#B07840", radius=12), rect(-34, -14, 10, 14, "#B07840"), rect(24, -14, 10, 14, "#B07840")),
-                         inst("DogTail", "tail", x=-40, y=-34), inst("DogHead", "head", x=44, y=-44)])
+for name, leash in (("Dog", [inst("Leash", "leash_mc", x=40, y=-40)]), ("TaskDog", [])):
+    sym(name, 1, None, [shapes(rect(-40, -40, 80, 30, "#B07840", radius=12), rect(-34, -14, 10, 14, "#B07840"), rect(24, -14, 10, 14, "#B07840")),
+                        inst("DogTail", "tail", x=-40, y=-34), inst("DogHead", "head", x=44, y=-44), *leash])
 sym("Pocket", 1, None, [shapes(rect(-14, -12, 28, 24, "#2A3A7A", radius=4, stroke="#FFFFFF", width=2)), text("pocket", [-40, 12, 80, 20], 14, "#FFFFFF", bold=True)])
 
 
@@ -570,16 +510,16 @@ sym("New_levels_Level2_new_boymoving_209", 48, {"frameboy": 1, "angry": 2}, [
 L2_HEROINE_LABELS = {"pivrel": 1, "flirt": 172, "collectBone": 242, "dogJump": 302, "collectFlower": 461, "onlyCollect": 610,
                      "flowerHand": 636, "bikeSit": 637, "bikehalt": 645, "canDrop": 646, "oilDrop": 670, "bikeStart": 671,
                      "flowerFlirt": 880, "angry": 927, "angryFlowers": 928}
-sym("HandFlower", 1, None, [shapes(rect(-2, -30, 4, 30, "#5A8A3A"), ell(0, -34, 10, 10, "#F06090"), ell(0, -34, 4, 4, "#FFD54A"))])
+sym("HandFlower", 1, None, [shapes(rect(-2, -30, 4, 30, "#5A8A3A"), ellipse(0, -34, 10, 10, "#F06090"), ellipse(0, -34, 4, 4, "#FFD54A"))])
 sym("New_levels_Level2_new_girlfriendtask_226", 928, L2_HEROINE_LABELS, [
-    shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True), frames=[1, 171]),
-    shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True, lean=8, arms="reach"), frames=[172, 241]),
+    shapes(*body(*HEROINE, skirt=True), frames=[1, 171]),
+    shapes(*body(*HEROINE, skirt=True, lean=8, arms="reach"), frames=[172, 241]),
     hearts([172, 241], x=40),
-    shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True), frames=[242, 879]),
+    shapes(*body(*HEROINE, skirt=True), frames=[242, 879]),
     inst("HandFlower", frames=[610, 926], x=34, y=-96),
-    shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True, lean=8, arms="reach"), frames=[880, 926]),
+    shapes(*body(*HEROINE, skirt=True, lean=8, arms="reach"), frames=[880, 926]),
     hearts([880, 925], x=40),
-    shapes(*body(HEROINE[0], HEROINE[1], HEROINE[2], skirt=True, arms="up"), frames=[927, 928]),
+    shapes(*body(*HEROINE, skirt=True, arms="up"), frames=[927, 928]),
     inst("HandFlower", frames=928, x=44, y=-196),
     angry_marks([927, 928]),
     inst("HeroineHead", "head", y=-176),
@@ -593,24 +533,24 @@ sym("New_levels_Level2_new_girlfriendtask_boy_nw_271", 900, L2_TASK_LABELS, [
     # the bone: he picks it up and pockets it
     inst("Bone", frames=[242, 270], x=-90, y=-10),
     # the dog runs off with him
-    inst("TaskDog", "dog", frames=[302, 460], x=-120, y=0, keys=[key(330, True, x=-40), key(420, True, x=220), key(452, True, x=180), key(460, x=180)]),
+    inst("TaskDog", "dog", frames=[302, 460], x=-120, keys=[key(330, x=-40), key(420, x=220), key(452, x=180), key(460, tween=False, x=180)]),
     # the flowers
     inst("HandFlower", frames=[520, 606], x=40, y=-100, scale=1.4),
     # the bike
-    inst("BikePic", frames=[637, 900], x=60, y=-20, keys=[key(671, x=60, y=-20), key(800, True, x=320, y=-20), key(881, True, x=60, y=-20)]),
+    inst("BikePic", frames=[637, 900], x=60, y=-20, keys=[key(671, tween=False, x=60, y=-20), key(800, x=320, y=-20), key(881, x=60, y=-20)]),
     inst("OilCanPic", frames=[647, 670], x=110, y=-40),
-    inst("Dummy", "dummy", frames=[671, 900], x=-100, y=0),
+    inst("Dummy", "dummy", frames=[671, 900], x=-100),
     inst("New_levels_Level2_new_standingboyscardtask1copy_288", "boy", frames=[242, 900],
-         keys=[key(250, True, x=-90), key(300, True, x=0), key(302, x=0), key(330, True, x=60), key(420, True, x=250), key(452, True, x=220),
-               key(461, x=0), key(520, True, x=180), key(604, True, x=40), key(636, True, x=0),
-               key(637, x=30), key(671, x=30), key(800, True, x=250), key(881, True, x=30)]),
+         keys=[key(250, x=-90), key(300, x=0), key(302, tween=False, x=0), key(330, x=60), key(420, x=250), key(452, x=220),
+               key(461, tween=False, x=0), key(520, x=180), key(604, x=40), key(636, x=0),
+               key(637, tween=False, x=30), key(671, tween=False, x=30), key(800, x=250), key(881, x=30)]),
     inst("Exclamation", "exclamation", frames=[452, 460], x=260, y=-220),
     inst("Exclamation", "exclamation", frames=[602, 608], x=80, y=-220),
     inst("Exclamation", "exclamation", frames=[881, 900], x=70, y=-220),
     text("Fetch!", [-40, -260, 120, 30], 22, "#7A4A68", bold=True, frames=[302, 340]),
     text("For you!", [-40, -260, 120, 30], 22, "#7A4A68", bold=True, frames=[606, 636]),
 ])
-sym("L2FlirtBoyBody", 1, None, [shapes(*body(FLIRT[0], FLIRT[1], FLIRT[2]))])
+sym("L2FlirtBoyBody", 1, None, [shapes(*body(*FLIRT))])
 sym("New_levels_bodygrd01_318", 261, {"flirt": 216, "angry": 261}, [
     inst("L2FlirtBoyBody"), inst("FlirtBoyHead", "head", y=-176),
     hearts([216, 259], x=-40), angry_marks(261),
@@ -633,37 +573,22 @@ sym("src.bottom.levels.Level2", 1, None, park_background() + [
     inst("New_levels_bodygrd01_318", "flirtBoy_mc", x=350, y=600),
     inst("New_levels_Level2_new_boymoving_209", "boyFriend_mc", x=640, y=600),
     inst("CatchPause", "gap_mc"),
-    inst("Empty", "emptyMC"),
-    inst("Busted", "busted", x=512, y=200, stopped=True),
-    inst(info_bubble("L2Info", "Press the HINT button to start, then follow the hints!"), "info_mc", x=100, y=130),
-    inst("HintBtn", "hint_mc", x=60, y=60),
-    inst("QuestionBtn", "question_mc", x=140, y=60),
-    inst(hint_panel("L2Panel", [
+    *level_play(2, [
         ("bone", "Tap the bone, then his pocket.", "Tap the bone, then tap his pocket: he goes to fetch it. Then tap the dog's leash."),
         ("flowers", "He is busy with the dog: flirt!", "The dog keeps him busy: hold the boy, the meter fills fast."),
         ("bike", "Tap her boyfriend, then the flowers.", "He is back: tap him, then tap the flowers so he picks some for her."),
         ("barTable", "He is picking flowers: flirt!", "While he picks flowers the meter fills fast. He gives one to her!"),
         ("topClick", "Tap the boy with the bike.", "Tap the boy with the bike, then the oil can, then the bike."),
         ("boyClick", "He is riding: flirt!", "The bike ride keeps him busy: hold the boy. He comes back after a while."),
-    ]), "panel_mc", x=200, y=20, stopped=True),
-    inst("CaughtPopup", "lose_pop_mc", x=512, y=330),
-    inst("LevelFail", "timerlose_pop_mc", x=512, y=330),
+    ]),
     inst("Empty", "click_mc"),
 ])
 
 SOUNDS = {
-    "TitleSound": {"duration": 16000, "timbre": "music:fkt-title", "gain": 0.45},
-    "IntroSound": {"duration": 16000, "timbre": "music:fkt-tutorial", "gain": 0.4},
-    "Level1Sound": {"duration": 24000, "timbre": "music:fkt-beach", "gain": 0.4},
-    "Level2Sound": {"duration": 24000, "timbre": "music:fkt-park", "gain": 0.4},
+    "TitleSound": sound(16000, "music:fkt-title", 0.45),
+    "IntroSound": sound(16000, "music:fkt-tutorial", 0.4),
+    "Level1Sound": sound(24000, "music:fkt-beach", 0.4),
+    "Level2Sound": sound(24000, "music:fkt-park", 0.4),
 }
 
-# One line per sound and per symbol, so the file reads and diffs by symbol.
-lines = ['{', ' "area": {"width": %d, "height": %d, "color": "#3A2F4F"},' % (W, H), ' "sounds": {']
-lines.append(",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in SOUNDS.items()))
-lines.append(' },')
-lines.append(' "symbols": {')
-lines.append(",\n".join("  %s: %s" % (json.dumps(k), json.dumps(v)) for k, v in SYMBOLS.items()))
-lines.append(' }')
-lines.append('}')
-open(sys.argv[1], "w").write("\n".join(lines) + "\n")
+art.write(__file__, "frisktide.json", (W, H), "#3A2F4F", SOUNDS, layout="lines")

@@ -2,126 +2,34 @@
 """Writes jiltwing.json, the game's placeholder art library (format: platform/include/pg/art.hpp).
 
 The frame numbers, labels, frame counts and instance names that the game's code relies on are
-fixed here; the look and the placement are ours. Run it from anywhere: it writes beside itself.
+fixed here; the look and the placement are ours. Run it from anywhere, `python3 make_art.py
+[OUT.json]`: without OUT it writes beside itself.
 """
 import copy
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art_tools"))
+from art_tools import Library, sound  # noqa: E402
 
 W, H = 650, 500
-SYMBOLS = {}
-
-# ---------------------------------------------------------------- helpers
-
-
-def sym(name, frames=1, labels=None, children=()):
-    s = {"frames": frames, "children": [c for c in children if c]}
-    if labels:
-        s["labels"] = labels
-    SYMBOLS[name] = s
-    return name
-
-
-def button(name, label, w, h, fill, hi, lo, size=None, text_color="#FFFFFF"):
-    size = size or int(h * 0.45)
-
-    def look(colour):
-        return [shapes(rect(-w / 2, -h / 2, w, h, colour, radius=10, stroke="#FFFFFF", width=3)),
-                text(label, (-w / 2, -size * 0.7, w, size * 1.45), size, text_color, bold=True, align="center")]
-    SYMBOLS[name] = {"button": {"up": look(fill), "over": look(hi), "down": look(lo),
-                                "hit": [shapes(rect(-w / 2, -h / 2, w, h, "#000000"))]}}
-    return name
-
-
-def rect(x, y, w, h, fill, radius=0, stroke=None, width=None, alpha=None):
-    r = {"rect": [round(x, 2), round(y, 2), round(w, 2), round(h, 2)], "fill": fill}
-    if radius:
-        r["radius"] = radius
-    if stroke:
-        r["stroke"] = stroke
-        r["width"] = width or 2
-    if alpha is not None:
-        r["alpha"] = alpha
-    return r
-
-
-def ell(cx, cy, rx, ry, fill, stroke=None, width=None, alpha=None):
-    e = {"ellipse": [round(cx, 2), round(cy, 2), round(rx, 2), round(ry, 2)], "fill": fill}
-    if stroke:
-        e["stroke"] = stroke
-        e["width"] = width or 2
-    if alpha is not None:
-        e["alpha"] = alpha
-    return e
-
-
-def line(x1, y1, x2, y2, colour, width=2):
-    # A thin quadrilateral along the segment.
-    dx, dy = x2 - x1, y2 - y1
-    n = max((dx * dx + dy * dy) ** 0.5, 0.001)
-    ox, oy = -dy / n * width / 2, dx / n * width / 2
-    return poly([x1 + ox, y1 + oy, x2 + ox, y2 + oy, x2 - ox, y2 - oy, x1 - ox, y1 - oy], colour)
-
-
-def poly(pts, fill, alpha=None):
-    p = {"poly": [round(v, 2) for v in pts], "fill": fill}
-    if alpha is not None:
-        p["alpha"] = alpha
-    return p
-
-
-def place(child, frames=None, name=None, x=None, y=None, scale=None, alpha=None, visible=None,
-          stopped=None, keys=None, rotation=None):
-    if frames is not None:
-        child["frames"] = list(frames) if isinstance(frames, (tuple, list)) else frames
-    if name:
-        child["name"] = name
-    for k, v in (("x", x), ("y", y), ("scale", scale), ("alpha", alpha), ("rotation", rotation)):
-        if v is not None:
-            child[k] = round(v, 3)
-    if visible is not None:
-        child["visible"] = visible
-    if stopped is not None:
-        child["stopped"] = stopped
-    if keys:
-        child["keys"] = keys
-    return child
-
-
-def shapes(*items, **kw):
-    return place({"shapes": list(items)}, **kw)
-
-
-def inst(symbol, **kw):
-    return place({"symbol": symbol}, **kw)
-
-
-def text(t, box, size, colour="#3A2340", bold=False, align="left", wrap=False, **kw):
-    c = {"text": t, "box": [round(v, 2) for v in box], "size": size, "color": colour}
-    if bold:
-        c["bold"] = True
-    if align != "left":
-        c["align"] = align
-    if wrap:
-        c["wrap"] = True
-    return place(c, **kw)
-
-
-def key(frame, tween=True, **props):
-    k = {"frame": frame}
-    if tween:
-        k["tween"] = True
-    k.update({p: round(v, 3) for p, v in props.items()})
-    return k
-
-
-# ---------------------------------------------------------------- palette
 
 SKIN = "#F6D2B8"
 INK = "#3A2340"
 HEROINE = "#E8558C"
 RED = "#D8262E"
 YELLOW = "#FFC93C"
+
+art = Library(digits=2, place_digits=3, tween_first=True, text_color=INK,
+              order=("frames", "name", "x", "y", "scale", "alpha", "rotation", "visible", "stopped", "keys"))
+sym, rect, ellipse, poly, bar = art.sym, art.rect, art.ellipse, art.poly, art.bar
+place, shapes, inst, text, key = art.place, art.shapes, art.inst, art.text, art.key
+
+
+def button(name, label, w, h, fill, hi, lo, size=None):
+    size = size or int(h * 0.45)
+    return art.button(name, label, w, h, (fill, hi, lo), size, 10, (-size * 0.7, size * 1.45))
+
 
 # ---------------------------------------------------------------- people (feet at 0, 0)
 
@@ -134,40 +42,44 @@ def person(body, hair, skin=SKIN, dress=False, facing=0, scale=1.0, hair_long=Fa
         out.append(poly([-16 * s, -82 * s, 16 * s, -82 * s, 26 * s, -34 * s, -26 * s, -34 * s], body))
     else:
         out.append(rect(-18 * s, -84 * s, 36 * s, 48 * s, body, radius=6 * s))
-    out.append(ell(0, -100 * s, 16 * s, 17 * s, skin))
+    out.append(ellipse(0, -100 * s, 16 * s, 17 * s, skin))
     if hair_long:
         out.append(rect(-18 * s, -116 * s, 36 * s, 38 * s, hair, radius=12 * s))
-        out.append(ell(0, -100 * s, 13 * s, 13 * s, skin))
+        out.append(ellipse(0, -100 * s, 13 * s, 13 * s, skin))
     else:
-        out.append(ell(0, -110 * s, 17 * s, 9 * s, hair))
+        out.append(ellipse(0, -110 * s, 17 * s, 9 * s, hair))
     return out
 
 
 def eyes(dx, colour=INK, s=1.0, y=-101):
-    return [ell((dx - 6) * s, y * s, 2.2 * s, 2.5 * s, colour), ell((dx + 6) * s, y * s, 2.2 * s, 2.5 * s, colour)]
+    return [ellipse((dx - 6) * s, y * s, 2.2 * s, 2.5 * s, colour), ellipse((dx + 6) * s, y * s, 2.2 * s, 2.5 * s, colour)]
 
 
 # ---------------------------------------------------------------- small effects
+
+
+def heart():
+    """A small heart centred on the origin."""
+    return [ellipse(-4, 0, 5, 5, HEROINE), ellipse(4, 0, 5, 5, HEROINE), poly([-9, 1, 9, 1, 0, 11], HEROINE)]
 
 
 def flirt_effect():
     # Hearts rising beside the boy's head, looping; "start_anim" is its first frame.
     kids = []
     for i, (x, start) in enumerate(((-26, 1), (22, 9), (-8, 16))):
-        heart = [ell(-4, 0, 5, 5, HEROINE), ell(4, 0, 5, 5, HEROINE), poly([-9, 1, 9, 1, 0, 11], HEROINE)]
-        kids.append(shapes(*heart, x=x, y=-120, keys=[key(24, y=-160, alpha=0.1)]))
+        kids.append(shapes(*heart(), x=x, y=-120, keys=[key(24, y=-160, alpha=0.1)]))
     return sym("flirt_effect", 24, {"start_anim": 1}, kids)
 
 
 def exclamation(name, colour):
-    mark = [ell(0, 0, 13, 13, colour, stroke=INK, width=2), rect(-2.5, -9, 5, 11, INK), ell(0, 6, 2.6, 2.6, INK)]
+    mark = [ellipse(0, 0, 13, 13, colour, stroke=INK, width=2), rect(-2.5, -9, 5, 11, INK), ellipse(0, 6, 2.6, 2.6, INK)]
     return sym(name, 15, None, [shapes(*mark, x=0, y=-140, scale=0.5, keys=[key(6, scale=1.2), key(15, scale=1.0)])])
 
 
 def watching_badge(y=-142, s=1.0):
     # A red ring with an open eye: this one is looking at the boy.
-    return [ell(0, y * s, 15 * s, 15 * s, "#FFFFFF", stroke=RED, width=3),
-            ell(0, y * s, 10 * s, 6 * s, RED), ell(0, y * s, 3.5 * s, 3.5 * s, "#FFFFFF")]
+    return [ellipse(0, y * s, 15 * s, 15 * s, "#FFFFFF", stroke=RED, width=3),
+            ellipse(0, y * s, 10 * s, 6 * s, RED), ellipse(0, y * s, 3.5 * s, 3.5 * s, "#FFFFFF")]
 
 
 # ---------------------------------------------------------------- boys, girls and couples
@@ -178,7 +90,7 @@ def boy(name, shirt, hair):
     return sym(name, 3, {"flirt_girl": 2, "look_girl": 3}, [
         shapes(*base),
         shapes(*eyes(0), frames=1),
-        shapes(*eyes(-5), ell(-10, -92, 4, 2.5, "#F29BB8"), ell(2, -92, 4, 2.5, "#F29BB8"), frames=2),
+        shapes(*eyes(-5), ellipse(-10, -92, 4, 2.5, "#F29BB8"), ellipse(2, -92, 4, 2.5, "#F29BB8"), frames=2),
         shapes(*eyes(5), frames=3),
         inst("flirt_effect", name="effect_mc", visible=False, stopped=True),
     ])
@@ -186,9 +98,9 @@ def boy(name, shirt, hair):
 
 def boy_shadow(name):
     return sym(name, 3, {"flirt_girl": 2, "look_girl": 3}, [
-        shapes(ell(8, 2, 34, 6, "#000000", alpha=0.18), frames=[1, 1]),
-        shapes(ell(-6, 2, 40, 6, "#000000", alpha=0.22), frames=2),
-        shapes(ell(10, 2, 34, 6, "#000000", alpha=0.18), frames=3),
+        shapes(ellipse(8, 2, 34, 6, "#000000", alpha=0.18), frames=[1, 1]),
+        shapes(ellipse(-6, 2, 40, 6, "#000000", alpha=0.22), frames=2),
+        shapes(ellipse(10, 2, 34, 6, "#000000", alpha=0.18), frames=3),
         inst("flirt_effect", name="effect_mc", visible=False, stopped=True, alpha=0.3),
     ])
 
@@ -204,7 +116,7 @@ def girl_look_frames(dress, hair, mark, first_frame=1):
         text("la la", (14, -150, 60, 20), 13, "#8A7A90", frames=f1),
         shapes(*eyes(-5, s=1), frames=f2),
         inst(mark, frames=f2),
-        shapes(*eyes(-6, colour=RED), line(-14, -110, -4, -106, RED, 2.5), line(2, -106, 12, -110, RED, 2.5),
+        shapes(*eyes(-6, colour=RED), bar(-14, -110, -4, -106, RED, 2.5), bar(2, -106, 12, -110, RED, 2.5),
                *watching_badge(), frames=f3),
     ]
 
@@ -255,17 +167,16 @@ def couple(name, boy_sym, girl_sym, bar_sym, gap=52, shadow=None, extra=(), girl
 
 
 def heroine():
-    arm = shapes(rect(-4, 0, 8, 34, SKIN, radius=4), ell(0, 36, 6, 6, SKIN))
+    arm = shapes(rect(-4, 0, 8, 34, SKIN, radius=4), ellipse(0, 36, 6, 6, SKIN))
     gesture = [key(18, rotation=-135), key(19, tween=False, rotation=-135), key(30, rotation=0)]
     sym("hand_47", 30, {"flirtdone": 19}, [
         place(arm, keys=gesture),
-        shapes(ell(-4, 0, 5, 5, HEROINE), ell(4, 0, 5, 5, HEROINE), poly([-9, 1, 9, 1, 0, 11], HEROINE),
-               frames=[14, 22], x=30, y=-34),
+        shapes(*heart(), frames=[14, 22], x=30, y=-34),
     ])
     base = person(HEROINE, "#8B3B2B", dress=True, hair_long=True, scale=1.1)
     return sym("fgirl", 1, None, [
         shapes(*base),
-        shapes(*eyes(5, s=1.1), ell(0, -98, 4, 2, "#C0395F")),
+        shapes(*eyes(5, s=1.1), ellipse(0, -98, 4, 2, "#C0395F")),
         text("you", (-30, -150, 60, 18), 13, HEROINE, bold=True, align="center"),
         inst("hand_47", name="girl_hand", x=14, y=-88),
     ])
@@ -277,8 +188,8 @@ def heroine():
 def geek():
     meter("geek_bar", "#D8262E", marks=((140, "#FF9900"), (200, INK)))
     base = person("#6BAF5F", "#2B2B2B", scale=0.95)
-    glasses = [ell(-6, -97, 6, 5, "#FFFFFF", stroke=INK, width=2), ell(7, -97, 6, 5, "#FFFFFF", stroke=INK, width=2),
-               ell(-6, -97, 2, 2, INK), ell(7, -97, 2, 2, INK)]
+    glasses = [ellipse(-6, -97, 6, 5, "#FFFFFF", stroke=INK, width=2), ellipse(7, -97, 6, 5, "#FFFFFF", stroke=INK, width=2),
+               ellipse(-6, -97, 2, 2, INK), ellipse(7, -97, 2, 2, INK)]
     return sym("geek", 24, None, [
         shapes(*base, *glasses, keys=[key(12, y=-3), key(24, y=0)]),
         text("geek", (-30, -136, 60, 16), 12, "#3E7A35", bold=True, align="center"),
@@ -293,11 +204,8 @@ def principal():
     suit = person("#5A5F6E", "#9A9A9A", scale=1.0)
     standing = [*eyes(-4), rect(-3, -84, 6, 22, RED)]
     # The walking legs (inner clip): idle 1, walk in 2-52, standing 53, walk off from "go".
-    legs = []
-    for f in range(2, 53, 8):
-        legs.append(shapes(line(-6, -40, -14, 0, "#2E2E38", 9), line(6, -40, 12, 0, "#2E2E38", 9), frames=[f, min(f + 3, 52)]))
-    for f in range(54, 100, 8):
-        legs.append(shapes(line(-6, -40, -14, 0, "#2E2E38", 9), line(6, -40, 12, 0, "#2E2E38", 9), frames=[f, min(f + 3, 99)]))
+    legs = [shapes(bar(-6, -40, -14, 0, "#2E2E38", 9), bar(6, -40, 12, 0, "#2E2E38", 9), frames=[f, min(f + 3, last)])
+            for first, last in ((2, 52), (54, 99)) for f in range(first, last + 1, 8)]
     sym("principal_58", 99, {"go": 54}, legs)
     walk = [key(2, tween=False, x=700), key(50, x=430), key(95, tween=False, x=430), key(140, x=-80)]
     sym("prinicpal_mccopy_62", 140, {"enemy2start": 2}, [
@@ -308,7 +216,7 @@ def principal():
         text("principal", (-40, -136, 80, 16), 12, "#5A5F6E", align="center", x=720, keys=walk),
     ])
     sym("principal_shadow_walk", 99, {"go": 54}, [
-        shapes(ell(0, 0, 34, 6, "#000000", alpha=0.2), keys=[key(30, scaleX=0.85), key(53, scaleX=1.0), key(99, scaleX=0.85)]),
+        shapes(ellipse(0, 0, 34, 6, "#000000", alpha=0.2), keys=[key(30, scaleX=0.85), key(53, scaleX=1.0), key(99, scaleX=0.85)]),
     ])
     sym("prinicpal_mc_57", 140, {"enemy2start": 2}, [
         inst("principal_shadow_walk", name="shadow_mc", stopped=True, x=720, y=2, keys=walk),
@@ -321,21 +229,21 @@ def principal():
 
 def bouncer():
     sym("bouncer_eye", 25, None, [
-        shapes(ell(0, 0, 12, 12, YELLOW, stroke=INK, width=2), rect(-2.5, -8, 5, 10, INK), ell(0, 5, 2.4, 2.4, INK),
+        shapes(ellipse(0, 0, 12, 12, YELLOW, stroke=INK, width=2), rect(-2.5, -8, 5, 10, INK), ellipse(0, 5, 2.4, 2.4, INK),
                frames=[1, 24], keys=[key(12, scale=1.25), key(24, scale=1.0)]),
         shapes(*watching_badge(0), frames=25),
         text("WATCHING", (-45, -34, 90, 18), 13, RED, bold=True, align="center", frames=25),
     ])
     sym("bouncer_head", 2, None, [
-        shapes(ell(0, 0, 19, 20, "#C89878")),
-        shapes(ell(6, 0, 3, 3.5, INK), ell(15, 0, 3, 3.5, INK), frames=1),
+        shapes(ellipse(0, 0, 19, 20, "#C89878")),
+        shapes(ellipse(6, 0, 3, 3.5, INK), ellipse(15, 0, 3, 3.5, INK), frames=1),
         text("?", (18, -30, 20, 20), 16, "#8A7A90", bold=True, frames=1),
-        shapes(ell(-15, 0, 3, 3.5, INK), ell(-6, 0, 3, 3.5, INK), line(-18, -9, -4, -6, INK, 3), frames=2),
+        shapes(ellipse(-15, 0, 3, 3.5, INK), ellipse(-6, 0, 3, 3.5, INK), bar(-18, -9, -4, -6, INK, 3), frames=2),
         inst("bouncer_eye", frames=2, y=-46),
     ])
     body = [rect(-26, -100, 52, 62, "#8A2E3E", radius=8, stroke="#FFFFFF", width=1.5),
             rect(-16, -40, 13, 40, "#3A3A48"), rect(3, -40, 13, 40, "#3A3A48")]
-    back_head = [ell(0, -120, 19, 20, "#C89878"), ell(0, -128, 19, 11, "#2B2B2B")]
+    back_head = [ellipse(0, -120, 19, 20, "#C89878"), ellipse(0, -128, 19, 11, "#2B2B2B")]
     return sym("gaurd3_159", 3, {"warning": 2, "away": 3}, [
         shapes(*body),
         shapes(*back_head, frames=1),
@@ -371,7 +279,7 @@ def power_ups():
         text("...", (10, -205, 60, 18), 15, "#2E7FB0", bold=True, frames=[27, 100]),
     ])
     sym("g1irl_285", 29, None, [
-        shapes(ell(0, 0, 8, 8, YELLOW, stroke="#C08A00", width=2), x=10, y=-60, keys=[key(8, y=-150), key(29, y=-10)]),
+        shapes(ellipse(0, 0, 8, 8, YELLOW, stroke="#C08A00", width=2), x=10, y=-60, keys=[key(8, y=-150), key(29, y=-10)]),
         text("My ring!", (-30, -210, 100, 18), 13, "#C08A00", bold=True, frames=[1, 29]),
     ])
 
@@ -390,12 +298,12 @@ def props():
     sym("blank_mc_114", 30)
     button("locker_btn", "LOCKER", 74, 28, "#7B8FA8", "#94A8C0", "#5F7189", size=13)
     locker = shapes(rect(-26, -92, 52, 76, "#A9B8C9", radius=4, stroke=INK, width=2), rect(-16, -84, 32, 4, INK),
-                    rect(-16, -76, 32, 4, INK), ell(14, -46, 8, 5, YELLOW, stroke="#C08A00", width=2))
+                    rect(-16, -76, 32, 4, INK), ellipse(14, -46, 8, 5, YELLOW, stroke="#C08A00", width=2))
     for look in ("up", "over", "down"):
-        SYMBOLS["locker_btn"]["button"][look][:0] = [copy.deepcopy(locker)]
-    SYMBOLS["locker_btn"]["button"]["hit"] = [shapes(rect(-37, -92, 74, 106, "#000000"))]
+        art.symbols["locker_btn"]["button"][look][:0] = [copy.deepcopy(locker)]
+    art.symbols["locker_btn"]["button"]["hit"] = [shapes(rect(-37, -92, 74, 106, "#000000"))]
     car = [rect(-70, -40, 140, 30, "#D8262E", radius=8), rect(-40, -62, 80, 26, "#E85A60", radius=8),
-           ell(-40, -8, 12, 12, "#2B2B2B"), ell(40, -8, 12, 12, "#2B2B2B"), rect(-32, -58, 28, 18, "#BFE8FF")]
+           ellipse(-40, -8, 12, 12, "#2B2B2B"), ellipse(40, -8, 12, 12, "#2B2B2B"), rect(-32, -58, 28, 18, "#BFE8FF")]
     sym("car", 60, None, [shapes(*car, x=-120, keys=[key(2, tween=False, x=-120), key(60, x=800)]),
                           text("BEEP!", (-30, -90, 60, 18), 14, RED, bold=True, frames=[8, 40], x=-120,
                                keys=[key(40, x=500)])])
@@ -420,17 +328,17 @@ def panel(name, full=True):
     kids = [shapes(rect(0, 0, W, 56, "#6A2F5A")), inst("girl_meter", name="girl_meter_mc", x=16, y=30)]
     if full:
         face = []
-        face.append(shapes(ell(0, 0, 20, 20, SKIN, stroke="#FFFFFF", width=2)))
+        face.append(shapes(ellipse(0, 0, 20, 20, SKIN, stroke="#FFFFFF", width=2)))
         face.append(shapes(*eyes(0, y=-4), poly([-7, 6, 7, 6, 0, 11], "#C0395F"), frames=1))
-        face.append(shapes(*eyes(0, y=-4), rect(-7, 8, 14, 3, "#C0395F"), ell(-8, 3, 2, 5, "#7FD3F7"),
+        face.append(shapes(*eyes(0, y=-4), rect(-7, 8, 14, 3, "#C0395F"), ellipse(-8, 3, 2, 5, "#7FD3F7"),
                            frames=[2, 50], keys=[key(6, x=-2), key(12, x=2), key(18, x=0)]))
-        face.append(shapes(ell(-6, -4, 4, 4, HEROINE), ell(6, -4, 4, 4, HEROINE), poly([-7, 5, 7, 5, 0, 11], "#C0395F"),
+        face.append(shapes(ellipse(-6, -4, 4, 4, HEROINE), ellipse(6, -4, 4, 4, HEROINE), poly([-7, 5, 7, 5, 0, 11], "#C0395F"),
                            frames=51))
         sym("girl_face_meter", 51, None, face)
         strikes = [shapes(*[rect(i * 26, 0, 20, 20, "#FFFFFF", radius=4, alpha=0.35) for i in range(3)])]
         for f in range(2, 5):
             for i in range(f - 1):
-                strikes.append(shapes(line(i * 26 + 3, 3, i * 26 + 17, 17, RED, 4), line(i * 26 + 17, 3, i * 26 + 3, 17, RED, 4),
+                strikes.append(shapes(bar(i * 26 + 3, 3, i * 26 + 17, 17, RED, 4), bar(i * 26 + 17, 3, i * 26 + 3, 17, RED, 4),
                                       frames=[f, 4]))
         sym("life", 4, None, strikes)
         sym("score", 1, None, [
@@ -453,7 +361,7 @@ def backdrop(kind):
                        *[rect(40 + i * 120, 150, 60, 120, "#B3C4D6", stroke="#8096AC", width=2) for i in range(5)])]
     if kind == "club":
         return [shapes(rect(0, 0, W, 300, "#2B1E3E"), rect(0, 300, W, 200, "#3E2F55"),
-                       ell(120, 90, 40, 40, "#E8558C", alpha=0.35), ell(420, 70, 50, 50, "#5FC8E8", alpha=0.3),
+                       ellipse(120, 90, 40, 40, "#E8558C", alpha=0.35), ellipse(420, 70, 50, 50, "#5FC8E8", alpha=0.3),
                        rect(560, 150, 80, 150, "#15101F", stroke="#FFC93C", width=2)),
                 text("EXIT", (570, 130, 60, 18), 13, YELLOW, bold=True, align="center")]
     if kind == "street":
@@ -512,17 +420,17 @@ def tutorial_art():
     ])
 
     sym("tut_boy", 2, None, [shapes(*person("#4F7FD6", "#5A3A22")), shapes(*eyes(3), frames=1),
-                             shapes(*eyes(-5), ell(-10, -92, 4, 2.5, "#F29BB8"), frames=2),
+                             shapes(*eyes(-5), ellipse(-10, -92, 4, 2.5, "#F29BB8"), frames=2),
                              inst("flirt_effect", name="effect_mc", visible=False, stopped=True)])
-    sym("tut_boy_shadow", 2, None, [shapes(ell(8, 2, 34, 6, "#000000", alpha=0.18), frames=1),
-                                    shapes(ell(-6, 2, 40, 6, "#000000", alpha=0.22), frames=2),
+    sym("tut_boy_shadow", 2, None, [shapes(ellipse(8, 2, 34, 6, "#000000", alpha=0.18), frames=1),
+                                    shapes(ellipse(-6, 2, 40, 6, "#000000", alpha=0.22), frames=2),
                                     inst("flirt_effect", name="effect_mc", visible=False, stopped=True)])
     sym("tut_girl", 2, None, [shapes(*person("#5BB8A8", "#2B1A10", dress=True, hair_long=True)),
                               shapes(*eyes(-4), frames=1),
                               shapes(*eyes(-6, colour=RED), frames=2),
                               text("Hey!", (-20, -150, 60, 20), 16, RED, bold=True, frames=2)])
     couple("tut_pair", "tut_boy", "tut_girl", "couple_bar", shadow="tut_boy_shadow")
-    for c in SYMBOLS["tut_pair"]["children"]:
+    for c in art.symbols["tut_pair"]["children"]:
         c["stopped"] = True   # the tutorial's couple has no frame scripts: the tutorial shows its frames
     panel("tut_panel", full=False)
     return [
@@ -613,9 +521,9 @@ def level_symbols():
     kids.append(text("What a car!", (-60, -210, 120, 18), 13, "#C0395F", bold=True, frames=[6, 79]))
     sym("girl_level3_c1_206", 90, {"look_away": 1, "girl_warning": 2, "look_boy": 3, "power_up": 4}, kids)
     girl_four("couple2_girl_7", "#E86A92", "#2B1A10", "exlamationmark_mc_16")
-    sym("girl_shadow", 4, None, [shapes(ell(6, 2, 30, 5, "#000000", alpha=0.2), frames=[1, 1]),
-                                 shapes(ell(-4, 2, 30, 5, "#000000", alpha=0.2), frames=[2, 3]),
-                                 shapes(ell(6, 2, 30, 5, "#000000", alpha=0.2), frames=4)])
+    sym("girl_shadow", 4, None, [shapes(ellipse(6, 2, 30, 5, "#000000", alpha=0.2), frames=[1, 1]),
+                                 shapes(ellipse(-4, 2, 30, 5, "#000000", alpha=0.2), frames=[2, 3]),
+                                 shapes(ellipse(6, 2, 30, 5, "#000000", alpha=0.2), frames=4)])
     girl_four("girl_dummy_269", "#F2B33D", "#8B3B2B", "exlamationmark_mc_295")
     girl_four("girl_dummy_couple3_313", "#5BB8A8", "#4A2A1A", "exlamationmark_mc_295")
 
@@ -647,9 +555,8 @@ def level_symbols():
 def end_screens():
     button("TryAgainButton", "TRY AGAIN", 170, 46, "#E0457B", "#F0609A", "#B0305E", size=20)
     button("NextButton", "NEXT", 170, 46, "#3C9D5D", "#4DBE73", "#2C7745", size=20)
-    button("MoreGamesButton", "MORE GAMES", 150, 36, "#6A2F5A", "#834073", "#4E2042", size=14)
-    button("RateUsButton", "RATE US", 150, 36, "#6A2F5A", "#834073", "#4E2042", size=14)
-    button("FeedbackButton", "FEEDBACK", 150, 36, "#6A2F5A", "#834073", "#4E2042", size=14)
+    for name, label in (("MoreGamesButton", "MORE GAMES"), ("RateUsButton", "RATE US"), ("FeedbackButton", "FEEDBACK")):
+        button(name, label, 150, 36, "#6A2F5A", "#834073", "#4E2042", size=14)
     colours = ["#F4E3C1", "#2B1E3E", "#BFE8FF", "#FBD3E0"]
     sym("end_bg", 4, None, [shapes(rect(0, 0, W, H, c), frames=i + 1) for i, c in enumerate(colours)])
     sym("win_msg", 4, None, [
@@ -678,7 +585,7 @@ def end_screens():
 
 def title_art():
     button("PlayButton", "PLAY", 200, 64, "#E0457B", "#F0609A", "#B0305E", size=30)
-    return [shapes(rect(0, 0, W, H, "#FBD3E0"), ell(325, 520, 420, 200, "#F4B6CB")),
+    return [shapes(rect(0, 0, W, H, "#FBD3E0"), ellipse(325, 520, 420, 200, "#F4B6CB")),
             text("JILTWING", (0, 60, W, 80), 64, HEROINE, bold=True, align="center"),
             text("Make the boys flirt with you - without getting caught!", (0, 150, W, 30), 18, INK, align="center"),
             shapes(*person(HEROINE, "#8B3B2B", dress=True, hair_long=True, scale=1.3), x=200, y=440),
@@ -704,23 +611,14 @@ def main_clip():
     ])
 
 
-def sounds():
-    return {
-        "IntroSound": {"duration": 24000, "timbre": "music:jwg-title", "gain": 0.4},
-        "Level_1_3": {"duration": 24000, "timbre": "music:jwg-school", "gain": 0.35},
-        "Level_2_4": {"duration": 24000, "timbre": "music:jwg-club", "gain": 0.35},
-        "Level_Lose": {"duration": 4000, "timbre": "melody:E4 D4 C4 - A3 - - -", "gain": 0.45},
-        "Level_Win": {"duration": 12000, "timbre": "music:jwg-win", "gain": 0.4},
-    }
-
+SOUNDS = {
+    "IntroSound": sound(24000, "music:jwg-title", 0.4),
+    "Level_1_3": sound(24000, "music:jwg-school", 0.35),
+    "Level_2_4": sound(24000, "music:jwg-club", 0.35),
+    "Level_Lose": sound(4000, "melody:E4 D4 C4 - A3 - - -", 0.45),
+    "Level_Win": sound(12000, "music:jwg-win", 0.4),
+}
 
 if __name__ == "__main__":
     main_clip()
-    art = {"area": {"width": W, "height": H, "color": "#FBD3E0"},
-           "include": ["kit.json", "kit_screens.json"],
-           "sounds": sounds(),
-           "symbols": SYMBOLS}
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jiltwing.json")
-    with open(out, "w") as f:
-        json.dump(art, f, indent=1)
-        f.write("\n")
+    art.write(__file__, "jiltwing.json", (W, H), "#FBD3E0", SOUNDS, include=["kit.json", "kit_screens.json"])

@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Writes games/meetmuse/art/meetmuse.json: the placeholder art library of the game, with the
-readable texts of the questions, the answers, the profiles and the end screens."""
-import json
+readable texts of the questions, the answers, the profiles and the end screens.
+
+Run it from anywhere, `python3 make_art.py [OUT.json]`: without OUT it writes beside itself.
+"""
 import math
 import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art_tools"))
+from art_tools import Library, sound  # noqa: E402
 
 CAST = ["Max", "Dave", "Eduardo", "Blaze", "Sawyer", "Donald", "Bob", "Barry", "Norman"]
 
@@ -178,24 +183,18 @@ W, H = 1024, 600
 PLUM, DEEP, PINK, CREAM, GOLD, INK = "#3A2446", "#24152E", "#E0457B", "#FFF3F7", "#F4C542", "#2B2138"
 SIL = "#1C1224"
 
-def rect(x, y, w, h, fill, radius=0, stroke=None, width=2, alpha=None):
-    d = {"rect": [x, y, w, h], "fill": fill}
-    if radius: d["radius"] = radius
-    if stroke: d["stroke"] = stroke; d["width"] = width
-    if alpha is not None: d["alpha"] = alpha
-    return d
+PINKS = (PINK, "#F0609A", "#B0305E")
+GREENS = ("#3C9D5D", "#4DBE73", "#2C7745")
+PURPLES = ("#7A4A9C", "#9463B8", "#5C3676")
 
-def ell(cx, cy, rx, ry, fill, alpha=None, stroke=None, width=2):
-    d = {"ellipse": [cx, cy, rx, ry]}
-    if fill: d["fill"] = fill
-    if stroke: d["stroke"] = stroke; d["width"] = width
-    if alpha is not None: d["alpha"] = alpha
-    return d
+art = Library(text_size=16, labels_first=True)
+sym, rect, ellipse, shapes, text, inst, key = art.sym, art.rect, art.ellipse, art.shapes, art.text, art.inst, art.key
+
 
 def poly(pts, fill, alpha=None):
-    d = {"poly": [round(v, 1) for v in pts], "fill": fill}
-    if alpha is not None: d["alpha"] = alpha
-    return d
+    # Arcs and stars come out with long fractions: a tenth of a unit is plenty.
+    return art.poly([round(v, 1) for v in pts], fill, alpha=alpha)
+
 
 def arc(cx, cy, rx, ry, a0, a1, n=14):
     pts = []
@@ -204,31 +203,10 @@ def arc(cx, cy, rx, ry, a0, a1, n=14):
         pts += [cx + rx * math.cos(a), cy + ry * math.sin(a)]
     return pts
 
-def shapes(items, **place):
-    d = {"shapes": items}
-    d.update(place)
-    return d
 
-def text(value, box, size=16, color="#FFFFFF", bold=False, align="left", wrap=False, **place):
-    d = {"text": value, "box": box, "size": size, "color": color}
-    if bold: d["bold"] = True
-    if align != "left": d["align"] = align
-    if wrap: d["wrap"] = True
-    d.update(place)
-    return d
+def button(name, label, w, h, colours, size):
+    return art.button(name, label, w, h, colours, size, 12, (round(-size * 0.65, 1), round(size * 1.4, 1)))
 
-def inst(symbol, name=None, **place):
-    d = {"symbol": symbol}
-    if name: d["name"] = name
-    d.update(place)
-    return d
-
-def button(label, w, h, fill, over, down, size=22, textColor="#FFFFFF"):
-    def look(c):
-        return [shapes([rect(-w / 2, -h / 2, w, h, c, 12, "#FFFFFF", 3)]),
-                text(label, [-w / 2, round(-size * 0.65, 1), w, round(size * 1.4, 1)], size, textColor, True, "center")]
-    return {"button": {"up": look(fill), "over": look(over), "down": look(down),
-                       "hit": [shapes([rect(-w / 2, -h / 2, w, h, "#000000")])]}}
 
 def frames_of(n, per_frame, shared=()):
     kids = list(shared)
@@ -247,7 +225,7 @@ def hair(style, c, sil=False):
     if style == "curly":
         for i in range(9):
             a = math.radians(180 + i * 22.5)
-            out.append(ell(30 * math.cos(a), -12 + 32 * math.sin(a), 13, 13, c))
+            out.append(ellipse(30 * math.cos(a), -12 + 32 * math.sin(a), 13, 13, c))
     elif style == "spiky":
         out.append(poly(top, c))
         for i in range(6):
@@ -270,18 +248,18 @@ def hair(style, c, sil=False):
 def face(name, sil=False):
     skin, hc, style, extra = LOOKS[name]
     if sil: skin = hc = SIL
-    items = [ell(0, 92, 62, 40, SIL if sil else "#5F6FB8")]
+    items = [ellipse(0, 92, 62, 40, SIL if sil else "#5F6FB8")]
     if extra == "tie" and not sil:
         items.append(poly([0, 56, -8, 66, 0, 104, 8, 66], "#C0303C"))
     items.append(rect(-12, 30, 24, 26, skin))
-    items.append(ell(0, 0, 34, 42, skin))
+    items.append(ellipse(0, 0, 34, 42, skin))
     items += hair(style, hc, sil)
     if not sil:
-        items += [ell(-12, -2, 4, 5, "#2A1A12"), ell(12, -2, 4, 5, "#2A1A12"),
+        items += [ellipse(-12, -2, 4, 5, "#2A1A12"), ellipse(12, -2, 4, 5, "#2A1A12"),
                   poly(arc(0, 14, 13, 9, 10, 170, 8) + arc(0, 16, 9, 5, 170, 10, 8), "#9E3A3A"),
-                  ell(-22, 12, 6, 4, "#E88A8A", alpha=0.5), ell(22, 12, 6, 4, "#E88A8A", alpha=0.5)]
+                  ellipse(-22, 12, 6, 4, "#E88A8A", alpha=0.5), ellipse(22, 12, 6, 4, "#E88A8A", alpha=0.5)]
         if extra == "glasses":
-            items += [ell(-13, -2, 11, 9, None, stroke="#222222", width=3), ell(13, -2, 11, 9, None, stroke="#222222", width=3),
+            items += [ellipse(-13, -2, 11, 9, None, stroke="#222222", width=3), ellipse(13, -2, 11, 9, None, stroke="#222222", width=3),
                       rect(-3, -4, 6, 3, "#222222")]
         if extra == "beard":
             items.append(poly(arc(0, 8, 34, 36, 0, 180), hc))
@@ -294,32 +272,30 @@ def face(name, sil=False):
 
 # ---- symbols
 
-S = {}
+button("PlayButton", "PLAY", 220, 70, PINKS, 34)
+button("NextButton", "NEXT", 150, 46, ("#3F6FD8", "#5A88EE", "#2E55AA"), 22)
+button("StartButton", "START", 170, 54, PINKS, 26)
+button("ContinueButton", "CONTINUE", 170, 46, GREENS, 20)
+button("ChooseButton", "CHOOSE", 190, 52, PINKS, 24)
+button("YesButton", "YES", 170, 56, GREENS, 28)
+button("NoButton", "NO", 170, 56, ("#C0392B", "#E0574A", "#962D22"), 28)
+button("PlayAgainButton", "PLAY AGAIN", 240, 60, PINKS, 26)
+for name, label in (("FeedbackButton", "FEEDBACK"), ("RateButton", "RATE US"), ("MoreGamesButton", "MORE GAMES")):
+    button(name, label, 180, 46, PURPLES, 18)
 
-S["PlayButton"] = button("PLAY", 220, 70, PINK, "#F0609A", "#B0305E", 34)
-S["NextButton"] = button("NEXT", 150, 46, "#3F6FD8", "#5A88EE", "#2E55AA", 22)
-S["StartButton"] = button("START", 170, 54, PINK, "#F0609A", "#B0305E", 26)
-S["ContinueButton"] = button("CONTINUE", 170, 46, "#3C9D5D", "#4DBE73", "#2C7745", 20)
-S["ChooseButton"] = button("CHOOSE", 190, 52, PINK, "#F0609A", "#B0305E", 24)
-S["YesButton"] = button("YES", 170, 56, "#3C9D5D", "#4DBE73", "#2C7745", 28)
-S["NoButton"] = button("NO", 170, 56, "#C0392B", "#E0574A", "#962D22", 28)
-S["PlayAgainButton"] = button("PLAY AGAIN", 240, 60, PINK, "#F0609A", "#B0305E", 26)
-S["FeedbackButton"] = button("FEEDBACK", 180, 46, "#7A4A9C", "#9463B8", "#5C3676", 18)
-S["RateButton"] = button("RATE US", 180, 46, "#7A4A9C", "#9463B8", "#5C3676", 18)
-S["MoreGamesButton"] = button("MORE GAMES", 180, 46, "#7A4A9C", "#9463B8", "#5C3676", 18)
-
-hearts = lambda cx, cy, r, c, a=None: [ell(cx - r * 0.5, cy, r * 0.55, r * 0.55, c, a), ell(cx + r * 0.5, cy, r * 0.55, r * 0.55, c, a),
-                                        poly([cx - r * 1.02, cy + r * 0.15, cx, cy + r * 1.3, cx + r * 1.02, cy + r * 0.15], c, a)]
+hearts = lambda cx, cy, r, c, a=None: [ellipse(cx - r * 0.5, cy, r * 0.55, r * 0.55, c, alpha=a),
+                                       ellipse(cx + r * 0.5, cy, r * 0.55, r * 0.55, c, alpha=a),
+                                       poly([cx - r * 1.02, cy + r * 0.15, cx, cy + r * 1.3, cx + r * 1.02, cy + r * 0.15], c, a)]
 
 # Root and mask
-S["MaskClip"] = {"frames": 1, "children": [shapes([rect(0, 0, W, H, "#000000")])]}
-S["DocumentClass_MT8"] = {"frames": 3, "children": [
+sym("MaskClip", 1, None, [shapes(rect(0, 0, W, H, "#000000"))])
+sym("DocumentClass_MT8", 3, None, [
     inst("mc_game_8", "game_mc", frames=3),
-    inst("MaskClip", "maskClip", frames=3, visible=False)]}
+    inst("MaskClip", "maskClip", frames=3, visible=False)])
 
 # Intro pager
-page = shapes([rect(-330, -150, 660, 300, "#FFFFFF", 18, PINK, 4)])
-S["Symbol2_19"] = {"frames": 2, "children": [
+page = shapes(rect(-330, -150, 660, 300, "#FFFFFF", 18, PINK, 4))
+sym("Symbol2_19", 2, None, [
     page,
     text("Tonight you meet three mystery dates.", [-300, -125, 600, 40], 26, INK, True, "center", frames=1),
     text("You can't see them yet: they wait behind the curtain. Get to know them by their answers before you choose one.",
@@ -328,48 +304,47 @@ S["Symbol2_19"] = {"frames": 2, "children": [
     text("Ask five of ten questions.", [-300, -125, 600, 40], 26, INK, True, "center", frames=2),
     text("Each date answers every question in turn. Then compare all the answers, pick the date you like best and meet them!",
          [-300, -70, 600, 110], 20, INK, False, "center", True, frames=2),
-    inst("StartButton", "next_btn", x=0, y=100, frames=2)]}
+    inst("StartButton", "next_btn", x=0, y=100, frames=2)])
 
-S["InfoIcon"] = {"frames": 1, "children": [shapes([ell(0, 0, 26, 26, GOLD, stroke="#FFFFFF", width=3)]),
-                                           text("?", [-26, -20, 52, 40], 30, INK, True, "center")]}
-S["Instructions"] = {"frames": 2, "labels": {"HIDE": 1, "SHOW": 2}, "children": [
-    shapes([rect(-300, 0, 300, 230, "#FFFFFF", 14, GOLD, 3)], frames=2),
+sym("InfoIcon", 1, None, [shapes(ellipse(0, 0, 26, 26, GOLD, stroke="#FFFFFF", width=3)),
+                          text("?", [-26, -20, 52, 40], 30, INK, True, "center")])
+sym("Instructions", 2, {"HIDE": 1, "SHOW": 2}, [
+    shapes(rect(-300, 0, 300, 230, "#FFFFFF", 14, GOLD, 3), frames=2),
     text("How to play", [-285, 12, 270, 30], 20, INK, True, frames=2),
     text("1. Pick a question from the list.\n2. Read what each date answers, then tap NEXT.\n3. After five questions, compare the answers, tap the date you like best and tap CHOOSE.\n4. Meet your date and say YES or NO.",
-         [-285, 48, 270, 175], 15, INK, False, "left", True, frames=2)]}
+         [-285, 48, 270, 175], 15, INK, False, "left", True, frames=2)])
 
 # Question entries, the large question, the list panel and its covers
 for n in range(1, 11):
-    S["QuestionEntry%d" % n] = {"frames": 2, "labels": {"ON": 1, "OFF": 2}, "children": [
-        shapes([rect(0, 0, 600, 44, "#FFFFFF", 10, PINK, 3)], frames=1),
-        shapes([ell(26, 22, 16, 16, PINK)], frames=1),
+    sym("QuestionEntry%d" % n, 2, {"ON": 1, "OFF": 2}, [
+        shapes(rect(0, 0, 600, 44, "#FFFFFF", 10, PINK, 3), frames=1),
+        shapes(ellipse(26, 22, 16, 16, PINK), frames=1),
         text(str(n), [10, 10, 32, 24], 17, "#FFFFFF", True, "center", frames=1),
         text(QUESTIONS[n - 1], [52, 10, 540, 26], 19, INK, True, frames=1),
-        shapes([rect(0, 0, 600, 44, "#8C7F93", 10, "#6E6175", 3)], frames=2),
+        shapes(rect(0, 0, 600, 44, "#8C7F93", 10, "#6E6175", 3), frames=2),
         text(str(n), [10, 10, 32, 24], 17, "#D8D0DC", True, "center", frames=2),
-        text(QUESTIONS[n - 1] + "  (asked)", [52, 10, 540, 26], 19, "#D8D0DC", False, frames=2)]}
-S["QuestionPanel"] = {"frames": 1, "children": [
-    inst("QuestionEntry%d" % n, "ques%d_mc" % n, x=900, y=58 + 53 * (n - 1), stopped=True) for n in range(1, 11)]}
-S["QuestionBlock"] = {"frames": 10, "children": [shapes([rect(-420, -42, 840, 84, "#FFFFFF", 16, PINK, 4)])] +
-                      frames_of(10, lambda f: [text(QUESTIONS[f - 1], [-405, -18, 810, 40], 28, INK, True, "center")])}
-S["BlackPatch"] = {"frames": 1, "children": [shapes([rect(0, 0, W, H, "#000000", alpha=0.35)])]}
-S["ListCover"] = {"frames": 1, "children": [shapes([rect(0, 0, W, H, "#000000", alpha=0)])]}
+        text(QUESTIONS[n - 1] + "  (asked)", [52, 10, 540, 26], 19, "#D8D0DC", False, frames=2)])
+sym("QuestionPanel", 1, None, [
+    inst("QuestionEntry%d" % n, "ques%d_mc" % n, x=900, y=58 + 53 * (n - 1), stopped=True) for n in range(1, 11)])
+sym("QuestionBlock", 10, None, [shapes(rect(-420, -42, 840, 84, "#FFFFFF", 16, PINK, 4))] +
+    frames_of(10, lambda f: [text(QUESTIONS[f - 1], [-405, -18, 810, 40], 28, INK, True, "center")]))
+sym("BlackPatch", 1, None, [shapes(rect(0, 0, W, H, "#000000", alpha=0.35))])
+sym("ListCover", 1, None, [shapes(rect(0, 0, W, H, "#000000", alpha=0))])
 
 def silhouette_body(name):
-    return [shapes([ell(0, 80, 60, 75, SIL)]), shapes(face(name, True), y=-60)]
+    return [shapes(ellipse(0, 80, 60, 75, SIL)), shapes(*face(name, True), y=-60)]
 
-S["DateSilhouette"] = {"frames": 9, "labels": {n: i + 1 for i, n in enumerate(CAST)},
-    "children": frames_of(9, lambda f: silhouette_body(CAST[f - 1]) + [
-        shapes([rect(-70, 110, 140, 34, GOLD, 10)]),
-        text(CAST[f - 1], [-70, 116, 140, 24], 20, INK, True, "center")])}
+sym("DateSilhouette", 9, {n: i + 1 for i, n in enumerate(CAST)}, frames_of(9, lambda f: silhouette_body(CAST[f - 1]) + [
+        shapes(rect(-70, 110, 140, 34, GOLD, 10)),
+        text(CAST[f - 1], [-70, 116, 140, 24], 20, INK, True, "center")]))
 
-lamp = lambda x: shapes([rect(x - 3, 60, 6, 200, "#6A4C2A"), poly([x - 40, 60, x + 40, 60, x + 24, 20, x - 24, 20], "#F7D98B"),
-                         ell(x, 40, 90, 60, "#F7D98B", alpha=0.12)])
-S["PanBackground"] = {"frames": 1, "children": [
-    shapes([rect(0, 0, W, H, PLUM)]),
+lamp = lambda x: shapes(rect(x - 3, 60, 6, 200, "#6A4C2A"), poly([x - 40, 60, x + 40, 60, x + 24, 20, x - 24, 20], "#F7D98B"),
+                        ellipse(x, 40, 90, 60, "#F7D98B", alpha=0.12))
+sym("PanBackground", 1, None, [
+    shapes(rect(0, 0, W, H, PLUM)),
     text("Pick a question for your dates", [0, 8, W, 40], 28, CREAM, True, "center"),
-    shapes([rect(W, 0, W, H, "#5A2F4A"), rect(W, 470, W, 130, "#3B1E30"),
-            rect(W + 60, 120, 900, 10, "#7A405F"), rect(W, 440, W, 30, "#2E1624")]),
+    shapes(rect(W, 0, W, H, "#5A2F4A"), rect(W, 470, W, 130, "#3B1E30"),
+           rect(W + 60, 120, 900, 10, "#7A405F"), rect(W, 440, W, 30, "#2E1624")),
     lamp(W + 120), lamp(W + 900),
     inst("DateSilhouette", "date1_mc", x=W + 320, y=420, stopped=True),
     inst("DateSilhouette", "date2_mc", x=W + 520, y=420, stopped=True),
@@ -377,51 +352,51 @@ S["PanBackground"] = {"frames": 1, "children": [
     inst("QuestionBlock", "questionBlock_mc", x=W + 512, y=58, stopped=True),
     inst("BlackPatch", "blackPatch"),
     inst("QuestionPanel", "quesPanel", x=330, y=0),
-    inst("ListCover", "noReason", x=0, y=0)]}
-S["XLine"] = {"frames": 1, "children": [shapes([rect(0, 0, 1, 1, "#000000", alpha=0)])]}
+    inst("ListCover", "noReason", x=0, y=0)])
+sym("XLine", 1, None, [shapes(rect(0, 0, 1, 1, "#000000", alpha=0))])
 
 labels90 = {"%s_%d" % (n, q): i * 10 + q for i, n in enumerate(CAST) for q in range(1, 11)}
 def answer_of(f):
     i, q = (f - 1) // 10, (f - 1) % 10 + 1
     return CAST[i], ANSWERS[CAST[i]][q - 1]
-S["AnswerBalloon"] = {"frames": 90, "labels": labels90, "children": [
-    shapes([rect(-150, 0, 300, 140, "#FFFFFF", 18, PINK, 3), poly([-18, 138, 18, 138, 0, 168], "#FFFFFF")])] +
+sym("AnswerBalloon", 90, labels90, [
+    shapes(rect(-150, 0, 300, 140, "#FFFFFF", 18, PINK, 3), poly([-18, 138, 18, 138, 0, 168], "#FFFFFF"))] +
     frames_of(90, lambda f: [text(answer_of(f)[0] + " says:", [-138, 8, 276, 24], 16, PINK, True),
-                             text(answer_of(f)[1], [-138, 34, 276, 100], 18, INK, False, "left", True)])}
-S["AnswerCell"] = {"frames": 90, "labels": labels90, "children": [shapes([rect(0, 0, 220, 62, "#FFFFFF", 8, "#C9B6D3", 2)])] +
-                   frames_of(90, lambda f: [text(answer_of(f)[1], [6, 4, 208, 56], 13, INK, False, "left", True)])}
-S["RowHeader"] = {"frames": 10, "children": [shapes([rect(0, 0, 230, 62, GOLD, 8)])] +
-                  frames_of(10, lambda f: [text(QUESTIONS[f - 1], [8, 6, 214, 52], 14, INK, True, "left", True)])}
+                             text(answer_of(f)[1], [-138, 34, 276, 100], 18, INK, False, "left", True)]))
+sym("AnswerCell", 90, labels90, [shapes(rect(0, 0, 220, 62, "#FFFFFF", 8, "#C9B6D3", 2))] +
+    frames_of(90, lambda f: [text(answer_of(f)[1], [6, 4, 208, 56], 13, INK, False, "left", True)]))
+sym("RowHeader", 10, None, [shapes(rect(0, 0, 230, 62, GOLD, 8))] +
+    frames_of(10, lambda f: [text(QUESTIONS[f - 1], [8, 6, 214, 52], 14, INK, True, "left", True)]))
 
-S["DateFace"] = {"frames": 9, "children": frames_of(9, lambda f: [shapes(face(CAST[f - 1], True)[1:])])}
-S["DateInner"] = {"frames": 9, "labels": {n: i + 1 for i, n in enumerate(CAST)},
-    "children": [shapes([ell(0, 52, 58, 34, SIL)]), inst("DateFace", "date_mc", x=0, y=-8, scale=0.85, stopped=True)] +
-    frames_of(9, lambda f: [shapes([rect(-62, 64, 124, 26, GOLD, 8)]), text(CAST[f - 1], [-62, 67, 124, 22], 17, INK, True, "center")])}
-S["DateFigure"] = {"frames": 2, "children": [
-    shapes([rect(-105, -88, 210, 182, "#FCE4EE", 14, PINK, 4)], frames=1),
-    shapes([rect(-105, -88, 210, 182, "#8C7F93", 14, "#6E6175", 3)], frames=2),
-    inst("DateInner", "innerFirst", stopped=True, keys=[{"frame": 2, "alpha": 0.55}])]}
+sym("DateFace", 9, None, frames_of(9, lambda f: [shapes(*face(CAST[f - 1], True)[1:])]))
+sym("DateInner", 9, {n: i + 1 for i, n in enumerate(CAST)},
+    [shapes(ellipse(0, 52, 58, 34, SIL)), inst("DateFace", "date_mc", x=0, y=-8, scale=0.85, stopped=True)] +
+    frames_of(9, lambda f: [shapes(rect(-62, 64, 124, 26, GOLD, 8)), text(CAST[f - 1], [-62, 67, 124, 22], 17, INK, True, "center")]))
+sym("DateFigure", 2, None, [
+    shapes(rect(-105, -88, 210, 182, "#FCE4EE", 14, PINK, 4), frames=1),
+    shapes(rect(-105, -88, 210, 182, "#8C7F93", 14, "#6E6175", 3), frames=2),
+    inst("DateInner", "innerFirst", stopped=True, keys=[key(2, tween=False, alpha=0.55)])])
 col = lambda k: 270 + 230 * (k - 1)
-S["SelectionMarker"] = {"frames": 4, "children": [
-    shapes([rect(col(k) - 6, 6, 232, 548, GOLD, 16, alpha=0.35)], frames=k) for k in (1, 2, 3)]}
-S["PromptText"] = {"frames": 2, "children": [
+sym("SelectionMarker", 4, None, [
+    shapes(rect(col(k) - 6, 6, 232, 548, GOLD, 16, alpha=0.35), frames=k) for k in (1, 2, 3)])
+sym("PromptText", 2, None, [
     text("Tap the date you like best.", [0, 0, 600, 30], 22, CREAM, True, frames=1),
-    text("Good choice? Tap CHOOSE to meet your date!", [0, 0, 600, 30], 22, CREAM, True, frames=2)]}
+    text("Good choice? Tap CHOOSE to meet your date!", [0, 0, 600, 30], 22, CREAM, True, frames=2)])
 
-S["Portrait"] = {"frames": 9, "children": [shapes([ell(0, 0, 92, 92, "#FCE4EE", stroke=PINK, width=4)])] +
-                 frames_of(9, lambda f: [shapes(face(CAST[f - 1]), y=-18)])}
-S["Profile"] = {"frames": 9, "children": frames_of(9, lambda f: [
+sym("Portrait", 9, None, [shapes(ellipse(0, 0, 92, 92, "#FCE4EE", stroke=PINK, width=4))] +
+    frames_of(9, lambda f: [shapes(*face(CAST[f - 1]), y=-18)]))
+sym("Profile", 9, None, frames_of(9, lambda f: [
     text(PROFILES[CAST[f - 1]][0], [0, 0, 360, 40], 30, PINK, True),
     text(PROFILES[CAST[f - 1]][1], [0, 44, 360, 28], 20, INK, True),
-    text(PROFILES[CAST[f - 1]][2], [0, 80, 360, 90], 18, INK, False, "left", True)])}
-S["FinalMessage"] = {"frames": 1, "children": [
-    shapes([rect(0, 0, 640, 385, "#FFFFFF", 22, PINK, 5)]),
+    text(PROFILES[CAST[f - 1]][2], [0, 80, 360, 90], 18, INK, False, "left", True)]))
+sym("FinalMessage", 1, None, [
+    shapes(rect(0, 0, 640, 385, "#FFFFFF", 22, PINK, 5)),
     text("Your date is...", [24, 16, 400, 30], 22, "#9A6A86", True),
     inst("Portrait", "person", x=130, y=160, stopped=True),
     inst("Profile", "info_mc", x=250, y=56, stopped=True),
     text("Do you want to go out with this date?", [250, 222, 370, 50], 18, INK, True, "left", True),
     inst("YesButton", "yes_btn", x=350, y=320),
-    inst("NoButton", "no_btn", x=540, y=320)]}
+    inst("NoButton", "no_btn", x=540, y=320)])
 
 def star(r1, r2, n=12):
     pts = []
@@ -430,26 +405,24 @@ def star(r1, r2, n=12):
         r = r1 if i % 2 == 0 else r2
         pts += [r * math.cos(a), r * math.sin(a)]
     return pts
-S["Blast"] = {"frames": 1, "children": [shapes([poly(star(150, 70), GOLD, 0.8)])]}
-S["Blast2"] = {"frames": 1, "children": [shapes([poly(star(120, 60, 8), PINK, 0.7)])]}
-S["Light"] = {"frames": 1, "children": [shapes([ell(0, 0, 420, 260, "#FFF6C8", 0.12)])]}
-S["Symbol1_73"] = {"frames": 146, "children": [
-    inst("Light", "light", alpha=0, keys=[{"frame": 30, "alpha": 1, "tween": True}]),
-    inst("Blast", "blast", scale=0.1, keys=[{"frame": 30, "scale": 1.4, "tween": True},
-                                            {"frame": 60, "scale": 1.6, "rotation": 30, "alpha": 0, "tween": True}]),
-    inst("Blast2", "blast2", scale=0.1, rotation=15, keys=[{"frame": 36, "scale": 1.7, "rotation": -20, "tween": True},
-                                                           {"frame": 70, "scale": 2, "alpha": 0, "tween": True}])] +
-    [shapes(hearts(0, 0, 14, PINK, 0.9), x=x, y=y, alpha=0, keys=[{"frame": f0, "alpha": 0}, {"frame": f0 + 20, "y": y - 90, "alpha": 1, "tween": True},
-                                                                   {"frame": f0 + 50, "y": y - 200, "alpha": 0, "tween": True}])
-     for (x, y, f0) in [(-380, 220, 40), (360, 240, 55), (-200, 260, 80), (240, 250, 95)]]}
+sym("Blast", 1, None, [shapes(poly(star(150, 70), GOLD, 0.8))])
+sym("Blast2", 1, None, [shapes(poly(star(120, 60, 8), PINK, 0.7))])
+sym("Light", 1, None, [shapes(ellipse(0, 0, 420, 260, "#FFF6C8", alpha=0.12))])
+sym("Symbol1_73", 146, None, [
+    inst("Light", "light", alpha=0, keys=[key(30, alpha=1)]),
+    inst("Blast", "blast", scale=0.1, keys=[key(30, scale=1.4), key(60, scale=1.6, rotation=30, alpha=0)]),
+    inst("Blast2", "blast2", scale=0.1, rotation=15, keys=[key(36, scale=1.7, rotation=-20), key(70, scale=2, alpha=0)])] +
+    [shapes(*hearts(0, 0, 14, PINK, 0.9), x=x, y=y, alpha=0,
+            keys=[key(f0, tween=False, alpha=0), key(f0 + 20, y=y - 90, alpha=1), key(f0 + 50, y=y - 200, alpha=0)])
+     for (x, y, f0) in [(-380, 220, 40), (360, 240, 55), (-200, 260, 80), (240, 250, 95)]])
 
 def end_screen(title, lines, accent):
-    kids = [shapes([rect(0, 0, W, H, "#2A1834")] + hearts(120, 110, 40, accent, 0.35) + hearts(900, 140, 55, accent, 0.35) +
-                   hearts(820, 430, 30, accent, 0.3) + [rect(162, 70, 700, 300, "#FFFFFF", 24, accent, 5)])]
+    kids = [shapes(rect(0, 0, W, H, "#2A1834"), *hearts(120, 110, 40, accent, 0.35), *hearts(900, 140, 55, accent, 0.35),
+                   *hearts(820, 430, 30, accent, 0.3), rect(162, 70, 700, 300, "#FFFFFF", 24, accent, 5))]
     kids += frames_of(9, lambda f: [
         text(title % CAST[f - 1], [182, 100, 660, 60], 40, accent, True, "center"),
         text(lines[CAST[f - 1]], [202, 190, 620, 90], 24, INK, False, "center", True),
-        shapes(hearts(512, 310, 22, accent))])
+        shapes(*hearts(512, 310, 22, accent))])
     return kids
 
 def end_buttons(play):
@@ -458,57 +431,51 @@ def end_buttons(play):
             inst("RateButton", "rateus_btn", x=512, y=530),
             inst("MoreGamesButton", "moregames_btn", x=722, y=530)]
 
-S["WinScreenMc_116"] = {"frames": 9, "children": end_screen("It's a date with %s!", WIN, PINK) + end_buttons("gameWin")}
-S["LoseScreenMc_126"] = {"frames": 9, "children": end_screen("No date with %s", LOSE, "#7A8FC8") + end_buttons("gameLose")}
+sym("WinScreenMc_116", 9, None, end_screen("It's a date with %s!", WIN, PINK) + end_buttons("gameWin"))
+sym("LoseScreenMc_126", 9, None, end_screen("No date with %s", LOSE, "#7A8FC8") + end_buttons("gameLose"))
 
 # The game clip: sections start on their label and stop on their script frame.
 TITLE, INFO, QUES, SEL, REV, WIN_, LOSE_ = (1, 1), (6, 9), (10, 13), (14, 17), (18, 21), (22, 25), (26, 29)
 game = []
-game.append(shapes([rect(0, 0, W, H, PLUM)] + hearts(170, 140, 60, PINK, 0.25) + hearts(860, 420, 80, PINK, 0.25) +
-                   hearts(820, 120, 30, GOLD, 0.3), frames=TITLE))
+game.append(shapes(rect(0, 0, W, H, PLUM), *hearts(170, 140, 60, PINK, 0.25), *hearts(860, 420, 80, PINK, 0.25),
+                   *hearts(820, 120, 30, GOLD, 0.3), frames=TITLE))
 game.append(text("MEETMUSE", [0, 120, W, 100], 84, CREAM, True, "center", frames=TITLE))
 game.append(text("Three mystery dates. Five questions. One choice.", [0, 240, W, 40], 26, GOLD, False, "center", frames=TITLE))
 game.append(inst("PlayButton", "playBtn", x=512, y=420, frames=TITLE))
 
-game.append(shapes([rect(0, 0, W, H, PLUM)] + hearts(90, 520, 40, PINK, 0.25) + hearts(950, 80, 36, PINK, 0.25), frames=list(INFO)))
-game.append(text("Meet your dates", [0, 40, W, 60], 44, CREAM, True, "center", frames=list(INFO)))
-game.append(inst("Symbol2_19", "intro", x=512, y=320, frames=list(INFO)))
-game.append(inst("InfoIcon", "inst_btn", x=960, y=60, frames=list(INFO)))
-game.append(inst("Instructions", "instrct", x=940, y=96, stopped=True, frames=list(INFO)))
+game.append(shapes(rect(0, 0, W, H, PLUM), *hearts(90, 520, 40, PINK, 0.25), *hearts(950, 80, 36, PINK, 0.25), frames=INFO))
+game.append(text("Meet your dates", [0, 40, W, 60], 44, CREAM, True, "center", frames=INFO))
+game.append(inst("Symbol2_19", "intro", x=512, y=320, frames=INFO))
+game.append(inst("InfoIcon", "inst_btn", x=960, y=60, frames=INFO))
+game.append(inst("Instructions", "instrct", x=940, y=96, stopped=True, frames=INFO))
 
-game.append(inst("PanBackground", "pan_bg", frames=list(QUES)))
-game.append(inst("XLine", "xline", x=0, y=0, frames=list(QUES)))
-game.append(inst("AnswerBalloon", "answer_mc", x=320, y=96, stopped=True, frames=list(QUES)))
-game.append(inst("NextButton", "nextAns_btn", x=293, y=282, frames=list(QUES)))
-game.append(inst("ContinueButton", "continue_btn", x=293, y=282, frames=list(QUES)))
+game.append(inst("PanBackground", "pan_bg", frames=QUES))
+game.append(inst("XLine", "xline", x=0, y=0, frames=QUES))
+game.append(inst("AnswerBalloon", "answer_mc", x=320, y=96, stopped=True, frames=QUES))
+game.append(inst("NextButton", "nextAns_btn", x=293, y=282, frames=QUES))
+game.append(inst("ContinueButton", "continue_btn", x=293, y=282, frames=QUES))
 
-game.append(shapes([rect(0, 0, W, H, PLUM)], frames=[SEL[0], REV[1]]))
-game.append(text("Compare the answers", [20, 60, 240, 80], 26, CREAM, True, "left", True, frames=list(SEL)))
-game.append(inst("SelectionMarker", "guySelected", stopped=True, frames=list(SEL)))
+game.append(shapes(rect(0, 0, W, H, PLUM), frames=[SEL[0], REV[1]]))
+game.append(text("Compare the answers", [20, 60, 240, 80], 26, CREAM, True, "left", True, frames=SEL))
+game.append(inst("SelectionMarker", "guySelected", stopped=True, frames=SEL))
 for i in range(5):
-    game.append(inst("RowHeader", "question%d_mc" % i, x=20, y=200 + 70 * i, stopped=True, frames=list(SEL)))
+    game.append(inst("RowHeader", "question%d_mc" % i, x=20, y=200 + 70 * i, stopped=True, frames=SEL))
     for j in range(3):
-        game.append(inst("AnswerCell", "date%d_ans%d" % (j, i), x=col(j + 1), y=200 + 70 * i, stopped=True, frames=list(SEL)))
-game.append(inst("PromptText", "txt", x=20, y=560, stopped=True, frames=list(SEL)))
-game.append(inst("ChooseButton", "chooseBtn", x=880, y=572, frames=list(SEL)))
-game.append(inst("Symbol1_73", "reveal", x=512, y=400, frames=list(REV)))
+        game.append(inst("AnswerCell", "date%d_ans%d" % (j, i), x=col(j + 1), y=200 + 70 * i, stopped=True, frames=SEL))
+game.append(inst("PromptText", "txt", x=20, y=560, stopped=True, frames=SEL))
+game.append(inst("ChooseButton", "chooseBtn", x=880, y=572, frames=SEL))
+game.append(inst("Symbol1_73", "reveal", x=512, y=400, frames=REV))
 for k in (1, 2, 3):
     game.append(inst("DateFigure", "date%d_mc" % k, x=col(k) + 110, y=100, stopped=True, frames=[SEL[0], REV[1]]))
-game.append(inst("FinalMessage", "finalMessage", x=-700, y=205, frames=list(REV)))
+game.append(inst("FinalMessage", "finalMessage", x=-700, y=205, frames=REV))
 
-game.append(shapes([rect(0, 0, W, H, "#2A1834")], frames=[WIN_[0], LOSE_[1]]))
-game.append(inst("WinScreenMc_116", "win", stopped=True, frames=list(WIN_)))
-game.append(inst("LoseScreenMc_126", "lose", stopped=True, frames=list(LOSE_)))
+game.append(shapes(rect(0, 0, W, H, "#2A1834"), frames=[WIN_[0], LOSE_[1]]))
+game.append(inst("WinScreenMc_116", "win", stopped=True, frames=WIN_))
+game.append(inst("LoseScreenMc_126", "lose", stopped=True, frames=LOSE_))
 
-S["mc_game_8"] = {"frames": 29, "labels": {"INFO": INFO[0], "QUESTION": QUES[0], "DATE_SELECTION": SEL[0],
-                                           "DATE_REVEALED": REV[0], "WIN": WIN_[0], "LOSE": LOSE_[0]},
-                  "children": game}
+sym("mc_game_8", 29, {"INFO": INFO[0], "QUESTION": QUES[0], "DATE_SELECTION": SEL[0],
+                      "DATE_REVEALED": REV[0], "WIN": WIN_[0], "LOSE": LOSE_[0]}, game)
 
-art = {"area": {"width": W, "height": H, "color": DEEP}, "include": ["kit.json"],
-       "sounds": {"IntroSound_MT8": {"duration": 16000, "timbre": "music:mt-intro", "gain": 0.4},
-                  "Meetmuse_snd_MT8": {"duration": 24000, "timbre": "music:mt-lounge", "gain": 0.35}},
-       "symbols": S}
-out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "meetmuse.json")
-with open(out, "w") as fh:
-    json.dump(art, fh, indent=1)
-    fh.write("\n")
+SOUNDS = {"IntroSound_MT8": sound(16000, "music:mt-intro", 0.4),
+          "Meetmuse_snd_MT8": sound(24000, "music:mt-lounge", 0.35)}
+art.write(__file__, "meetmuse.json", (W, H), DEEP, SOUNDS, include=["kit.json"])

@@ -2,13 +2,16 @@
 """Writes roguebeau.json, the game's placeholder art library (format: platform/include/pg/art.hpp).
 
 The frame numbers, labels, frame counts and instance names that the game's code reads are fixed
-here; the look and the placement are ours. Run it from anywhere: it writes beside itself.
+here; the look and the placement are ours. Run it from anywhere, `python3 make_art.py [OUT.json]`:
+without OUT it writes beside itself.
 """
-import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "art_tools"))
+from art_tools import Library, sound  # noqa: E402
 
 W, H = 1024, 768
-SYMBOLS = {}
 
 INK = "#2B1B2E"
 SKIN = "#F2C7A5"
@@ -16,122 +19,23 @@ WHITE = "#FFFFFF"
 PINK = "#E8558C"
 RED = "#D8323C"
 
+art = Library(digits=2, place_digits=5, tween_first=True, text_color=INK, text_align="center",
+              order=("frames", "name", "x", "y", "scale", "scaleX", "rotation", "alpha", "visible", "stopped", "keys"))
+sym, rect, ellipse, poly, bar = art.sym, art.rect, art.ellipse, art.poly, art.bar
+shapes, inst, text, key = art.shapes, art.inst, art.text, art.key
+
 # ---------------------------------------------------------------- building blocks
 
 
-def r2(v):
-    return round(v, 2)
-
-
-def rect(x, y, w, h, fill, radius=0, stroke=None, width=2, alpha=None):
-    s = {"rect": [r2(x), r2(y), r2(w), r2(h)], "fill": fill}
-    if radius:
-        s["radius"] = radius
-    if stroke:
-        s["stroke"], s["width"] = stroke, width
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
-
-
-def outline(x, y, w, h, colour, radius=0, width=2):
-    s = {"rect": [r2(x), r2(y), r2(w), r2(h)], "stroke": colour, "width": width}
-    if radius:
-        s["radius"] = radius
-    return s
-
-
-def ell(cx, cy, rx, ry, fill, stroke=None, width=2, alpha=None):
-    s = {"ellipse": [r2(cx), r2(cy), r2(rx), r2(ry)], "fill": fill}
-    if stroke:
-        s["stroke"], s["width"] = stroke, width
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
-
-
-def poly(points, fill, alpha=None):
-    s = {"poly": [r2(v) for v in points], "fill": fill}
-    if alpha is not None:
-        s["alpha"] = alpha
-    return s
-
-
-def bar(x1, y1, x2, y2, fill, width=6):
-    """A straight limb or stroke as a thin quadrilateral."""
-    dx, dy = x2 - x1, y2 - y1
-    n = max((dx * dx + dy * dy) ** 0.5, 0.001)
-    ox, oy = -dy / n * width / 2, dx / n * width / 2
-    return poly([x1 + ox, y1 + oy, x2 + ox, y2 + oy, x2 - ox, y2 - oy, x1 - ox, y1 - oy], fill)
-
-
 def heart_shape(cx, cy, s, fill, alpha=None):
-    return [ell(cx - s * 0.5, cy - s * 0.25, s * 0.55, s * 0.5, fill, alpha=alpha),
-            ell(cx + s * 0.5, cy - s * 0.25, s * 0.55, s * 0.5, fill, alpha=alpha),
+    return [ellipse(cx - s * 0.5, cy - s * 0.25, s * 0.55, s * 0.5, fill, alpha=alpha),
+            ellipse(cx + s * 0.5, cy - s * 0.25, s * 0.55, s * 0.5, fill, alpha=alpha),
             poly([cx - s * 1.02, cy - s * 0.1, cx + s * 1.02, cy - s * 0.1, cx, cy + s * 1.05], fill, alpha=alpha)]
 
 
-def shapes(items, frames=None, **kw):
-    c = {"shapes": list(items)}
-    return at(c, frames, **kw)
-
-
-def text(value, box, size, colour=INK, bold=False, align="center", wrap=False, frames=None, **kw):
-    c = {"text": value, "box": [r2(v) for v in box], "size": size, "color": colour}
-    if bold:
-        c["bold"] = True
-    if align != "left":
-        c["align"] = align
-    if wrap:
-        c["wrap"] = True
-    return at(c, frames, **kw)
-
-
-def inst(symbol, frames=None, **kw):
-    return at({"symbol": symbol}, frames, **kw)
-
-
-def at(child, frames=None, name=None, x=None, y=None, scale=None, scaleX=None, rotation=None, alpha=None,
-       visible=None, stopped=None, keys=None):
-    if frames is not None:
-        child["frames"] = list(frames) if isinstance(frames, (list, tuple)) else frames
-    if name:
-        child["name"] = name
-    for k, v in (("x", x), ("y", y), ("scale", scale), ("scaleX", scaleX), ("rotation", rotation), ("alpha", alpha)):
-        if v is not None:
-            child[k] = round(v, 5)
-    if visible is not None:
-        child["visible"] = visible
-    if stopped is not None:
-        child["stopped"] = stopped
-    if keys:
-        child["keys"] = keys
-    return child
-
-
-def key(frame, **props):
-    k = {"frame": frame, "tween": True}
-    k.update({p: round(v, 5) for p, v in props.items()})
-    return k
-
-
-def sym(name, frames=1, labels=None, children=()):
-    s = {"frames": frames, "children": [c for c in children if c]}
-    if labels:
-        s["labels"] = labels
-    SYMBOLS[name] = s
-    return name
-
-
-def button(name, label, w, h, fill, over, down, size=None, colour=WHITE):
+def button(name, label, w, h, fill, over, down, size=None):
     size = size or int(h * 0.42)
-
-    def look(f):
-        return [shapes([rect(-w / 2, -h / 2, w, h, f, radius=14, stroke=WHITE, width=3)]),
-                text(label, (-w / 2, -size * 0.72, w, size * 1.5), size, colour, bold=True)]
-    SYMBOLS[name] = {"button": {"up": look(fill), "over": look(over), "down": look(down),
-                                "hit": [shapes([rect(-w / 2, -h / 2, w, h, "#000000")])]}}
-    return name
+    return art.button(name, label, w, h, (fill, over, down), size, 14, (-size * 0.72, size * 1.5))
 
 
 # ---------------------------------------------------------------- people
@@ -147,20 +51,20 @@ def face(cx, cy, s, look=1, mood="calm", blush=False):
     else:
         r = 4.2 * s if mood != "wide" else 6 * s
         for side in (-1, 1):
-            out.append(ell(cx + side * 9 * s, cy - 3 * s, r + 1.8 * s, r + 1.8 * s, WHITE))
-            out.append(ell(cx + side * 9 * s + ex * 0.6, cy - 3 * s, r * 0.65, r * 0.65, INK))
+            out.append(ellipse(cx + side * 9 * s, cy - 3 * s, r + 1.8 * s, r + 1.8 * s, WHITE))
+            out.append(ellipse(cx + side * 9 * s + ex * 0.6, cy - 3 * s, r * 0.65, r * 0.65, INK))
     if mood in ("angry", "wide"):
         out += [bar(cx - 16 * s, cy - 15 * s, cx - 4 * s, cy - 10 * s, INK, 3 * s),
                 bar(cx + 4 * s, cy - 10 * s, cx + 16 * s, cy - 15 * s, INK, 3 * s)]
     if mood == "sad":
-        out += [ell(cx + 12 * s, cy + 6 * s, 2.5 * s, 4 * s, "#6EC6FF")]
+        out += [ellipse(cx + 12 * s, cy + 6 * s, 2.5 * s, 4 * s, "#6EC6FF")]
     if blush:
-        out += [ell(cx - 15 * s, cy + 7 * s, 5 * s, 3 * s, "#F48FB1", alpha=0.8),
-                ell(cx + 15 * s, cy + 7 * s, 5 * s, 3 * s, "#F48FB1", alpha=0.8)]
+        out += [ellipse(cx - 15 * s, cy + 7 * s, 5 * s, 3 * s, "#F48FB1", alpha=0.8),
+                ellipse(cx + 15 * s, cy + 7 * s, 5 * s, 3 * s, "#F48FB1", alpha=0.8)]
     mouth = {"calm": bar(cx - 6 * s, cy + 12 * s, cx + 6 * s, cy + 12 * s, "#8C3B4A", 2.5 * s),
-             "closed": ell(cx + 2 * s * look, cy + 12 * s, 5 * s, 3.5 * s, "#C2185B"),
+             "closed": ellipse(cx + 2 * s * look, cy + 12 * s, 5 * s, 3.5 * s, "#C2185B"),
              "angry": bar(cx - 8 * s, cy + 15 * s, cx + 8 * s, cy + 12 * s, "#5A1E1E", 3 * s),
-             "wide": ell(cx, cy + 14 * s, 7 * s, 6 * s, "#5A1E1E"),
+             "wide": ellipse(cx, cy + 14 * s, 7 * s, 6 * s, "#5A1E1E"),
              "sad": bar(cx - 6 * s, cy + 15 * s, cx + 6 * s, cy + 15 * s, "#8C3B4A", 2.5 * s)}[mood]
     return out + [mouth]
 
@@ -170,10 +74,10 @@ def girl_figure(cx, lean=0.0, look=1, mood="calm", blush=False, dress="#EC407A",
     hx, hy = cx + lean * 60, -95
     return [
         # hair behind
-        ell(hx, hy + 18, 40, 52, hair),
+        ellipse(hx, hy + 18, 40, 52, hair),
         # legs
         bar(cx - 14, 60, cx - 18, 148, SKIN, 13), bar(cx + 14, 60, cx + 18, 148, SKIN, 13),
-        ell(cx - 20, 150, 14, 6, INK), ell(cx + 20, 150, 14, 6, INK),
+        ellipse(cx - 20, 150, 14, 6, INK), ellipse(cx + 20, 150, 14, 6, INK),
         # dress
         poly([cx + lean * 30 - 26, -50, cx + lean * 30 + 26, -50, cx + 48, 72, cx - 48, 72], dress),
         # arms
@@ -181,7 +85,7 @@ def girl_figure(cx, lean=0.0, look=1, mood="calm", blush=False, dress="#EC407A",
         bar(cx + lean * 30 + 24, -42, cx + 42 + lean * 90, 20 - lean * 40, SKIN, 11),
         # neck and head
         bar(cx + lean * 40, -70, cx + lean * 30, -50, SKIN, 14),
-        ell(hx, hy, 30, 32, SKIN),
+        ellipse(hx, hy, 30, 32, SKIN),
         poly([hx - 32, hy - 6, hx - 20, hy - 36, hx + 22, hy - 38, hx + 34, hy - 4, hx + 12, hy - 22], hair),
     ] + face(hx, hy, 1.0, look, mood, blush)
 
@@ -190,12 +94,12 @@ def boy_figure(shirt, hair, trousers="#37474F"):
     """The cute boy: the target of the hold. Origin at his middle, feet at y=150."""
     return [
         bar(-14, 50, -16, 146, trousers, 17), bar(14, 50, 16, 146, trousers, 17),
-        ell(-18, 150, 15, 6, INK), ell(18, 150, 15, 6, INK),
+        ellipse(-18, 150, 15, 6, INK), ellipse(18, 150, 15, 6, INK),
         poly([-34, -55, 34, -55, 30, 58, -30, 58], shirt),
         bar(-32, -48, -44, 34, shirt, 13), bar(32, -48, 44, 34, shirt, 13),
-        ell(-45, 38, 7, 7, SKIN), ell(45, 38, 7, 7, SKIN),
+        ellipse(-45, 38, 7, 7, SKIN), ellipse(45, 38, 7, 7, SKIN),
         bar(0, -75, 0, -55, SKIN, 15),
-        ell(0, -100, 29, 31, SKIN),
+        ellipse(0, -100, 29, 31, SKIN),
         poly([-31, -104, -24, -132, 8, -140, 32, -120, 30, -100, 14, -118, -10, -114], hair),
     ] + face(0, -100, 1.0, -1, "calm")
 
@@ -204,9 +108,9 @@ def beefy_body(vest, skin="#E0A57E"):
     """The beefy boyfriend without his head. Origin at his middle, feet at y=170."""
     return [
         bar(-24, 60, -28, 166, "#263238", 26), bar(24, 60, 28, 166, "#263238", 26),
-        ell(-30, 170, 22, 8, INK), ell(30, 170, 22, 8, INK),
+        ellipse(-30, 170, 22, 8, INK), ellipse(30, 170, 22, 8, INK),
         poly([-70, -70, 70, -70, 56, 66, -56, 66], vest),
-        ell(-78, -56, 26, 24, skin), ell(78, -56, 26, 24, skin),
+        ellipse(-78, -56, 26, 24, skin), ellipse(78, -56, 26, 24, skin),
         bar(-84, -50, -96, 30, skin, 30), bar(84, -50, 96, 30, skin, 30),
         bar(0, -92, 0, -70, skin, 30),
     ]
@@ -214,46 +118,45 @@ def beefy_body(vest, skin="#E0A57E"):
 
 def beefy_head(look, mood, skin="#E0A57E", hair="#212121"):
     hy = -120
-    return [ell(0, hy, 34, 34, skin), rect(-30, hy - 40, 60, 16, hair, radius=6)] + face(0, hy, 1.15, look, mood)
+    return [ellipse(0, hy, 34, 34, skin), rect(-30, hy - 40, 60, 16, hair, radius=6)] + face(0, hy, 1.15, look, mood)
 
 
 # ---------------------------------------------------------------- small clips
 
 sym("HitMark", children=[
-    shapes([ell(0, 0, 22, 22, RED, stroke=WHITE, width=3)]),
+    shapes(ellipse(0, 0, 22, 22, RED, stroke=WHITE, width=3)),
     text("!", (-20, -19, 40, 38), 30, WHITE, bold=True)])
 
 sym("FlirtHearts", frames=24, children=[
-    shapes(heart_shape(0, 0, 9, "#FF4F8B"), x=-22, y=0, keys=[key(24, y=-40, alpha=0.1)]),
-    shapes(heart_shape(0, 0, 7, "#FF80AB"), x=16, y=-10, keys=[key(24, y=-50, alpha=0.1)]),
+    shapes(*heart_shape(0, 0, 9, "#FF4F8B"), x=-22, y=0, keys=[key(24, y=-40, alpha=0.1)]),
+    shapes(*heart_shape(0, 0, 7, "#FF80AB"), x=16, y=-10, keys=[key(24, y=-50, alpha=0.1)]),
 ])
 
 sym("HeartMeter", frames=2, children=[
-    shapes(heart_shape(0, 0, 15, RED) + [ell(-7, -7, 4, 3, "#FFCDD2")], frames=1),
-    shapes([poly([-16, -12, -3, -12, 3, -2, -4, 6, 2, 16, 0, 17, -16, 2], "#9E9E9E"),
-            poly([3, -12, 16, -12, 16, 2, 2, 17, 5, 8, -1, 0], "#9E9E9E")], frames=2),
+    shapes(*heart_shape(0, 0, 15, RED), ellipse(-7, -7, 4, 3, "#FFCDD2"), frames=1),
+    shapes(poly([-16, -12, -3, -12, 3, -2, -4, 6, 2, 16, 0, 17, -16, 2], "#9E9E9E"),
+           poly([3, -12, 16, -12, 16, 2, 2, 17, 5, 8, -1, 0], "#9E9E9E"), frames=2),
 ])
 
 # The flirt meter: frame k shows a fill of k out of 300.
 METER_W = 300
 sym("FlirtBar", frames=300, children=[
-    shapes([rect(0, 0, METER_W, 26, "#4A2440", radius=6)]),
-    shapes([rect(0, 0, METER_W, 26, "#FF4F8B")], scaleX=1 / 300, keys=[key(300, scaleX=1)]),
-    shapes([outline(0, 0, METER_W, 26, "#FFFFFF", radius=6)]),
+    shapes(rect(0, 0, METER_W, 26, "#4A2440", radius=6)),
+    shapes(rect(0, 0, METER_W, 26, "#FF4F8B"), scaleX=1 / 300, keys=[key(300, scaleX=1)]),
+    # The frame has always been spelled stroke first.
+    shapes({"rect": [0, 0, METER_W, 26], "stroke": "#FFFFFF", "width": 2, "radius": 6}),
 ])
 sym("FlirtMeter", children=[inst("FlirtBar", name="girl_flirt_bar")])
 sym("FlirtPanel", children=[
-    shapes([rect(0, 0, 360, 78, "#FFFFFF", radius=14, alpha=0.85, stroke=PINK, width=3)]),
+    shapes(rect(0, 0, 360, 78, "#FFFFFF", radius=14, alpha=0.85, stroke=PINK, width=3)),
     text("FLIRT METER", (0, 6, 360, 22), 17, "#AD1457", bold=True),
     inst("FlirtMeter", name="flirtl_meter_mc", x=30, y=36),
-    shapes(heart_shape(0, 0, 10, PINK), x=345, y=50),
+    shapes(*heart_shape(0, 0, 10, PINK), x=345, y=50),
 ])
 
 sym("heartSymbol", children=[
-    shapes([rect(-230, -32, 460, 64, "#FFFFFF", radius=18, alpha=0.88, stroke=PINK, width=3)]),
-    inst("HeartMeter", name="heart_meter_1", x=-190, stopped=True),
-    inst("HeartMeter", name="heart_meter_2", x=-140, stopped=True),
-    inst("HeartMeter", name="heart_meter_3", x=-90, stopped=True),
+    shapes(rect(-230, -32, 460, 64, "#FFFFFF", radius=18, alpha=0.88, stroke=PINK, width=3)),
+    *[inst("HeartMeter", name="heart_meter_%d" % n, x=-240 + 50 * n, stopped=True) for n in (1, 2, 3)],
     text("TIME", (-40, -12, 70, 24), 18, "#6A1B4D", bold=True),
     text("", (40, -20, 160, 40), 32, INK, bold=True, name="txt_timer"),
 ])
@@ -261,7 +164,7 @@ sym("heartSymbol", children=[
 
 def popup(name, title, line, colour):
     sym(name, children=[
-        shapes([rect(-260, -90, 520, 180, "#FFFFFF", radius=24, alpha=0.95, stroke=colour, width=6)]),
+        shapes(rect(-260, -90, 520, 180, "#FFFFFF", radius=24, alpha=0.95, stroke=colour, width=6)),
         text(title, (-250, -70, 500, 60), 46, colour, bold=True),
         text(line, (-240, 5, 480, 60), 22, INK, wrap=True),
     ])
@@ -277,10 +180,10 @@ def pair(name, shirt, hair, dress):
     """Labels "look_boy" and "kiss_boy"; frame 4: caught for good. The boy is drawn above her
     so that nothing of hers takes the pointer away from him during a hold."""
     sym(name, frames=4, labels={"look_boy": 1, "kiss_boy": 2}, children=[
-        shapes(girl_figure(-95, 0, 1, "calm", dress=dress), frames=1),
-        shapes(girl_figure(-85, 0.45, 1, "closed", True, dress=dress), frames=[2, 3]),
+        shapes(*girl_figure(-95, 0, 1, "calm", dress=dress), frames=1),
+        shapes(*girl_figure(-85, 0.45, 1, "closed", True, dress=dress), frames=[2, 3]),
         inst("FlirtHearts", frames=[2, 3], x=-20, y=-190),
-        shapes(girl_figure(-110, -0.1, -1, "sad", dress=dress), frames=4),
+        shapes(*girl_figure(-110, -0.1, -1, "sad", dress=dress), frames=4),
         text("Caught!", (-190, 160, 160, 30), 22, RED, bold=True, frames=4),
         inst(boy_symbol(name + "Boy", shirt, hair), name="boy_mc", x=70),
         inst("HitMark", name="hit2_mc", x=-140, y=-160),
@@ -289,7 +192,7 @@ def pair(name, shirt, hair, dress):
 
 
 def boy_symbol(name, shirt, hair):
-    sym(name, children=[shapes(boy_figure(shirt, hair))])
+    sym(name, children=[shapes(*boy_figure(shirt, hair))])
     return name
 
 
@@ -320,17 +223,17 @@ def prop_clip(kind):
         parts = [rect(-34, -5, 68, 10, "#616161"), rect(-46, -18, 14, 36, "#212121", radius=3),
                  rect(32, -18, 14, 36, "#212121", radius=3)]
     elif kind == "burger":
-        parts = [ell(0, -8, 30, 14, "#D18B47"), rect(-30, -4, 60, 8, "#5D4037"), rect(-28, 4, 56, 5, "#7CB342"),
-                 ell(0, 12, 30, 8, "#D18B47")]
+        parts = [ellipse(0, -8, 30, 14, "#D18B47"), rect(-30, -4, 60, 8, "#5D4037"), rect(-28, 4, 56, 5, "#7CB342"),
+                 ellipse(0, 12, 30, 8, "#D18B47")]
     else:
         parts = [rect(-16, -28, 32, 56, "#212121", radius=6), rect(-12, -22, 24, 40, "#80DEEA")]
-    sym(name, frames=24, children=[shapes(parts, x=-100, y=-20, keys=[key(12, y=-60), key(24, y=-20)])])
+    sym(name, frames=24, children=[shapes(*parts, x=-100, y=-20, keys=[key(12, y=-60), key(24, y=-20)])])
     return name
 
 
 def boyfriend(name, spec):
     labels = {}
-    kids = [shapes(beefy_body(spec["vest"]))]
+    kids = [shapes(*beefy_body(spec["vest"]))]
     cycle_end, end = spec["cycle_end"], spec["end"]
     phases = spec["phases"]
     prop = prop_clip(spec["prop"])
@@ -340,19 +243,19 @@ def boyfriend(name, spec):
         labels["no_distraction%d" % i] = look
         warn = max(busy, look - WARNING_FRAMES)
         kids += [
-            shapes(beefy_head(-1, "calm"), frames=[busy, look - 1]),
+            shapes(*beefy_head(-1, "calm"), frames=[busy, look - 1]),
             inst(prop, frames=[busy, look - 1]),
             text("busy...", (-110, -205, 220, 28), 20, spec.get("note", "#455A64"), frames=[busy, warn - 1]),
             text("?", (-30, -230, 60, 60), 52, "#EF6C00", bold=True, frames=[warn, look - 1]),
-            shapes(beefy_head(1, "angry"), frames=[look, nxt - 1]),
-            shapes([poly([30, -125, 470, -230, 470, 170], "#FF1744", alpha=0.16)], frames=[look, nxt - 1]),
+            shapes(*beefy_head(1, "angry"), frames=[look, nxt - 1]),
+            shapes(poly([30, -125, 470, -230, 470, 170], "#FF1744", alpha=0.16), frames=[look, nxt - 1]),
             text("LOOKING!", (-120, -215, 240, 40), 30, RED, bold=True, frames=[look, nxt - 1]),
         ]
     shocked, shockover = spec["shocked"], spec["shockover"]
     labels["shocked"] = shocked
     labels["shockover"] = shockover
     kids += [
-        shapes(beefy_head(1, "wide", skin="#EF5350"), frames=[shocked, end]),
+        shapes(*beefy_head(1, "wide", skin="#EF5350"), frames=[shocked, end]),
         text("HEY!!", (-120, -230, 240, 46), 40, RED, bold=True, frames=[shocked, end]),
     ]
     if name == "mainch_ani_level1_43":
@@ -366,8 +269,8 @@ def boyfriend(name, spec):
 
 sym("ShockExclamation", frames=12, children=[
     text("!", (-25, -40, 50, 80), 70, RED, bold=True, keys=[key(6, y=-10), key(12, y=0)], y=0)])
-sym("SecondBoy", children=[shapes(boy_figure("#90A4AE", "#795548"), scale=0.55)])
-sym("SecondGirl", children=[shapes(girl_figure(0, 0, -1, "wide", dress="#FFEB3B", hair="#FFB300"), scale=0.55),
+sym("SecondBoy", children=[shapes(*boy_figure("#90A4AE", "#795548"), scale=0.55)])
+sym("SecondGirl", children=[shapes(*girl_figure(0, 0, -1, "wide", dress="#FFEB3B", hair="#FFB300"), scale=0.55),
                             text("Who's she?!", (-90, -140, 180, 26), 18, "#6A1B4D", bold=True)])
 for bf_name, bf_spec in BOYFRIENDS.items():
     boyfriend(bf_name, bf_spec)
@@ -384,8 +287,8 @@ LEVELS = {
 def level(n, spec):
     light = n == 3
     kids = [
-        shapes([rect(0, 0, W, H, spec["wall"]), rect(0, 560, W, H - 560, spec["floor"]),
-                rect(0, 552, W, 10, spec["accent"])]),
+        shapes(rect(0, 0, W, H, spec["wall"]), rect(0, 560, W, H - 560, spec["floor"]),
+               rect(0, 552, W, 10, spec["accent"])),
         text(spec["title"], (640, 120, 360, 30), 24, WHITE if light else INK, bold=True, align="right"),
         text("Hold on the boy while the boyfriend is busy. Let go before he looks!", (30, 620, 250, 60), 15,
              WHITE if light else INK, wrap=True, align="left"),
@@ -414,26 +317,26 @@ button("SkipButton", "Skip", 150, 56, "#546E7A", "#78909C", "#37474F", size=26)
 button("StartTutButton", "Show me!", 230, 64, PINK, "#F06292", "#C2185B", size=28)
 button("OkButton", "OK", 150, 60, PINK, "#F06292", "#C2185B", size=30)
 
-sym("PauseButton", children=[shapes([ell(0, 0, 22, 22, "#FFFFFF"), rect(-9, -10, 6, 20, INK), rect(3, -10, 6, 20, INK)])])
+sym("PauseButton", children=[shapes(ellipse(0, 0, 22, 22, "#FFFFFF"), rect(-9, -10, 6, 20, INK), rect(3, -10, 6, 20, INK))])
 
 
 def backdrop(top, bottom):
-    return shapes([rect(0, 0, W, H, bottom), rect(0, 0, W, H * 0.55, top)])
+    return shapes(rect(0, 0, W, H, bottom), rect(0, 0, W, H * 0.55, top))
 
 
 sym("IntroScreen", children=[
     backdrop("#F8BBD0", "#F48FB1"),
     text("ROGUEBEAU", (0, 70, W, 100), 86, "#880E4F", bold=True),
     text("Flirt with the cute boy while her beefy boyfriend is distracted.", (112, 180, 800, 40), 26, INK),
-    shapes(beefy_body("#C62828") + beefy_head(-1, "calm"), x=230, y=460, scale=0.8),
-    shapes(girl_figure(-85, 0.45, 1, "closed", True), x=760, y=470, scale=0.8),
-    shapes(boy_figure("#42A5F5", "#5D4037"), x=816, y=470, scale=0.8),
+    shapes(*beefy_body("#C62828"), *beefy_head(-1, "calm"), x=230, y=460, scale=0.8),
+    shapes(*girl_figure(-85, 0.45, 1, "closed", True), x=760, y=470, scale=0.8),
+    shapes(*boy_figure("#42A5F5", "#5D4037"), x=816, y=470, scale=0.8),
     inst("PlayButton", name="playBtn", x=512, y=600),
 ])
 
 NEXT_W, NEXT_H = 260, 64
 sym("NextButton", frames=2, children=[
-    shapes([rect(-NEXT_W / 2, -NEXT_H / 2, NEXT_W, NEXT_H, "#43A047", radius=14, stroke=WHITE, width=3)]),
+    shapes(rect(-NEXT_W / 2, -NEXT_H / 2, NEXT_W, NEXT_H, "#43A047", radius=14, stroke=WHITE, width=3)),
     text("Next Level", (-NEXT_W / 2, -19, NEXT_W, 38), 26, WHITE, bold=True, frames=1),
     text("Back to Level 1", (-NEXT_W / 2, -19, NEXT_W, 38), 26, WHITE, bold=True, frames=2),
 ])
@@ -446,10 +349,10 @@ def end_links():
 
 
 sym("LevelWinScreen", children=[
-    shapes([rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=PINK, width=6)]),
+    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=PINK, width=6)),
     text("YOU WIN!", (162, 150, 700, 90), 72, "#AD1457", bold=True),
     text("The flirt meter is full and he never noticed.", (200, 250, 624, 40), 24, INK, wrap=True),
-    shapes(heart_shape(0, 0, 28, PINK), x=512, y=345),
+    shapes(*heart_shape(0, 0, 28, PINK), x=512, y=345),
     inst("PlayAgainButton", name="playAgain_btn", x=360, y=470),
     inst("NextButton", name="next_btn", x=664, y=470, stopped=True),
 ] + end_links())
@@ -460,10 +363,10 @@ sym("CauseClip", frames=2, children=[
 ])
 
 sym("GameOverScreen", children=[
-    shapes([rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=RED, width=6)]),
+    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=RED, width=6)),
     text("GAME OVER", (162, 150, 700, 90), 72, RED, bold=True),
     inst("CauseClip", name="cause_mc", x=512, y=290, stopped=True),
-    shapes(heart_shape(0, 0, 22, "#9E9E9E"), x=512, y=370),
+    shapes(*heart_shape(0, 0, 22, "#9E9E9E"), x=512, y=370),
     inst("PlayAgainButton", name="playAgain_btn", x=512, y=470),
 ] + end_links())
 
@@ -476,21 +379,21 @@ TUT = dict(cheat=1, first=41, second=81, stop=111)
 def demo_scene(frames, meter_from=None, meter_to=None, looking=False, hand=True):
     first, last = frames
     kids = [
-        shapes(beefy_body("#C62828") + beefy_head(1 if looking else -1, "angry" if looking else "calm"),
+        shapes(*beefy_body("#C62828"), *beefy_head(1 if looking else -1, "angry" if looking else "calm"),
                frames=frames, x=300, y=470, scale=0.7),
-        shapes(girl_figure(-85, 0.45 if not looking else 0.0, 1, "closed" if not looking else "wide", not looking),
+        shapes(*girl_figure(-85, 0.45 if not looking else 0.0, 1, "closed" if not looking else "wide", not looking),
                frames=frames, x=700, y=480, scale=0.7),
-        shapes(boy_figure("#42A5F5", "#5D4037"), frames=frames, x=760, y=480, scale=0.7),
+        shapes(*boy_figure("#42A5F5", "#5D4037"), frames=frames, x=760, y=480, scale=0.7),
     ]
     if looking:
         kids.append(text("LOOKING!", (200, 290, 200, 40), 30, RED, bold=True, frames=frames))
-        kids.append(shapes(heart_shape(0, 0, 16, "#9E9E9E"), frames=frames, x=512, y=660))
+        kids.append(shapes(*heart_shape(0, 0, 16, "#9E9E9E"), frames=frames, x=512, y=660))
     if hand:
-        kids.append(shapes([ell(0, 0, 16, 16, "#FFFFFF", stroke=INK, width=3)], frames=frames, x=900, y=700,
+        kids.append(shapes(ellipse(0, 0, 16, 16, "#FFFFFF", stroke=INK, width=3), frames=frames, x=900, y=700,
                            keys=[key(last, x=770, y=470)]))
     if meter_from is not None:
-        kids.append(shapes([rect(0, 0, 300, 22, "#4A2440", radius=6)], frames=frames, x=362, y=640))
-        kids.append(shapes([rect(0, 0, 300, 22, "#FF4F8B")], frames=frames, x=362, y=640, scaleX=meter_from,
+        kids.append(shapes(rect(0, 0, 300, 22, "#4A2440", radius=6), frames=frames, x=362, y=640))
+        kids.append(shapes(rect(0, 0, 300, 22, "#FF4F8B"), frames=frames, x=362, y=640, scaleX=meter_from,
                            keys=[key(last, scaleX=meter_to)]))
     return kids
 
@@ -500,7 +403,7 @@ def page(frames, title, body):
             text(body, (140, 170, 744, 80), 24, INK, wrap=True, frames=frames)]
 
 
-tut_kids = [shapes([rect(0, 0, W, H, "#FCE4EC")])]
+tut_kids = [shapes(rect(0, 0, W, H, "#FCE4EC"))]
 tut_kids += page([1, 40], "How to flirt", "Hold your finger on the cute boy: the heroine flirts and the flirt meter fills.")
 tut_kids += demo_scene([1, 40], 0.05, 0.6)
 tut_kids.append(inst("StartTutButton", frames=TUT["cheat"], name="cheat_mc", x=512, y=330))
@@ -522,19 +425,11 @@ sym("Tutorial", children=[
 
 # ---------------------------------------------------------------- the library
 
-LIBRARY = {
-    "area": {"width": W, "height": H, "color": "#F8BBD0"},
-    "sounds": {
-        "Level1Sound": {"duration": 24000, "timbre": "music:rbx-gym", "gain": 0.4},
-        "Level2Sound": {"duration": 24000, "timbre": "music:rbx-diner", "gain": 0.4},
-        "Level3TutSound": {"duration": 24000, "timbre": "music:rbx-club", "gain": 0.4},
-    },
-    "symbols": SYMBOLS,
+SOUNDS = {
+    "Level1Sound": sound(24000, "music:rbx-gym", 0.4),
+    "Level2Sound": sound(24000, "music:rbx-diner", 0.4),
+    "Level3TutSound": sound(24000, "music:rbx-club", 0.4),
 }
 
 if __name__ == "__main__":
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "roguebeau.json")
-    with open(out, "w") as f:
-        json.dump(LIBRARY, f, separators=(",", ":"))
-        f.write("\n")
-    print("wrote", out, len(SYMBOLS), "symbols")
+    art.write(__file__, "roguebeau.json", (W, H), "#F8BBD0", SOUNDS, layout="compact")
