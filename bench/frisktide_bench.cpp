@@ -3,28 +3,14 @@
 // the hint panel's hide zone, so the per-frame pixel-accurate overlap test of the pointer clip
 // and the zone draws both every frame. With and without drawing every frame into the software
 // raster. Reports the CPU time per simulated minute.
-#include <benchmark/benchmark.h>
-
-#include <time.h>
-
 #include <filesystem>
-#include <memory>
-#include <string>
 
-#include "harness.hpp"
+#include "module_bench.hpp"
 #include "pg/log.hpp"
-#include "pg/module.hpp"
-#include "pg/raster_canvas.hpp"
 #include "pg/save_store.hpp"
 #include "player.hpp"
 
 namespace {
-
-std::int64_t cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 // Holds the boy while the boyfriend is not looking, never distracts him: the meter fills slowly
 // and the level runs to its time over.
@@ -56,32 +42,26 @@ void BM_FrisktideLevel(benchmark::State& state) {
         std::filesystem::remove_all(dir);
         pg::SaveStore::setDataDirectory(dir);
         pgtest::Harness h(1024, 768);
-        auto slot = std::make_shared<pg::ModuleSlot>();
-        slot->setName("slot");
-        h.stage().addChild(slot);
-        slot->load("frisktide");
-        pg::RasterCanvas canvas(1024, 768);
-        if (draw) h.runtime().setRenderHook([&] { h.stage().renderTo(canvas); });
+        pgbench::BenchSlot slot(h, draw);
+        if (!slot.load(state, "frisktide")) break;
         fkt_test::Player p(h, [&slot] { return slot->content(); });
         h.frames(3);
         p.tap("IntroScreen.playBtn");
         p.playTutorial();
         state.ResumeTiming();
 
-        const std::int64_t from = h.now(), start = cpuNs();
+        const std::int64_t from = h.now(), start = pgbench::cpuNs();
         playWholeLevel(h, p);
-        cpu += cpuNs() - start;
+        cpu += pgbench::cpuNs() - start;
         simulatedUs += h.now() - from;
 
         state.PauseTiming();
         if (p.top() != "GameOverScreen") state.SkipWithError("the level did not end by time");
-        h.runtime().setRenderHook(nullptr);
         slot->unloadAndStop();
         pg::SaveStore::closeAll();
         state.ResumeTiming();
     }
-    state.counters["cpu_ms_per_sim_minute"] = double(cpu) / 1e6 / (double(simulatedUs) / 60e6);
-    state.counters["simulated_s"] = double(simulatedUs) / 1e6 / double(state.iterations());
+    pgbench::reportSimulated(state, cpu, simulatedUs, "simulated_s");
 }
 BENCHMARK(BM_FrisktideLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 

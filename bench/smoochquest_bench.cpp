@@ -1,30 +1,18 @@
 // One whole level of Smoochquest (120 s on the clock at 24 frames per second) played headless by
 // a scripted player through the real module, with and without drawing every frame into the
 // software raster. Reports the CPU time per simulated minute.
-#include <benchmark/benchmark.h>
-
-#include <time.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "harness.hpp"
-#include "pg/log.hpp"
-#include "pg/module.hpp"
-#include "pg/raster_canvas.hpp"
+#include "module_bench.hpp"
 #include "pg/save_store.hpp"
 #include "pg/text_box.hpp"
 
 namespace {
 
-std::int64_t cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
 constexpr const char* kUi = "slot.Main.GameScreen.GameScreenUI.";
+// Every level played runs for its full 120 s.
+constexpr std::int64_t kLevelUs = 120'000'000;
 
 // Title to the end of level 1: kisses while every onlooker is idle for the first 30 s, then
 // waits for the clock to run out, so every level lasts the full 120 s.
@@ -49,30 +37,19 @@ void playOneLevel(pgtest::Harness& h) {
 }
 
 void BM_SmoochquestLevel(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
     pgtest::Harness h(800, 480);
     pg::SaveStore::setDataDirectory(std::filesystem::temp_directory_path() / "smoochquest_bench");
-    auto slot = std::make_shared<pg::ModuleSlot>();
-    slot->setName("slot");
-    h.stage().addChild(slot);
-    pg::RasterCanvas canvas(800, 480);
-    if (draw) h.runtime().setRenderHook([&] { h.stage().renderTo(canvas); });
+    pgbench::BenchSlot slot(h, state.range(0) != 0);
     std::int64_t cpu = 0;
     for (auto _ : state) {
-        slot->load("Smoochquest");
-        if (!slot->content()) {
-            state.SkipWithError("the Smoochquest module is not beside the benchmark");
-            break;
-        }
+        if (!slot.load(state, "Smoochquest")) break;
         slot->moduleDomain()->random().reseed(1);
-        const std::int64_t from = cpuNs();
+        const std::int64_t from = pgbench::cpuNs();
         playOneLevel(h);
-        cpu += cpuNs() - from;
-        slot->unloadAndStop();
-        pg::log::clearRecent();
+        cpu += pgbench::cpuNs() - from;
+        slot.unload();
     }
-    h.runtime().setRenderHook(nullptr);
-    state.counters["cpu_ms_per_sim_minute"] = double(cpu) / 1e6 / (double(state.iterations()) * 2.0);
+    pgbench::reportSimulated(state, cpu, std::int64_t(state.iterations()) * kLevelUs);
 }
 
 }  // namespace

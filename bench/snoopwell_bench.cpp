@@ -2,28 +2,15 @@
 // played headless through the real module: three photos drawn into bitmaps, then the scene runs
 // to its last frame and its win clip. With and without drawing every frame into the software
 // raster. Reports the CPU time per simulated minute.
-#include <benchmark/benchmark.h>
-
-#include <time.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
-#include "harness.hpp"
+#include "module_bench.hpp"
 #include "pg/clip.hpp"
-#include "pg/log.hpp"
-#include "pg/module.hpp"
-#include "pg/raster_canvas.hpp"
 #include "pg/save_store.hpp"
 
 namespace {
-
-std::int64_t cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
 
 // The module's root in its slot.
 std::shared_ptr<pg::Container> gRoot;
@@ -81,7 +68,6 @@ std::int64_t playScene(pgtest::Harness& h) {
 }
 
 void BM_SnoopwellScene(benchmark::State& state) {
-    const bool draw = state.range(0) != 0;
     pgtest::Harness h(1280, 720);
     auto data = std::filesystem::temp_directory_path() / "snoopwell_bench";
     std::filesystem::remove_all(data);
@@ -92,34 +78,28 @@ void BM_SnoopwellScene(benchmark::State& state) {
         tutorial->set("skip", true);
         tutorial->close();
     }
-    auto slot = std::make_shared<pg::ModuleSlot>();
-    slot->setName("slot");
-    h.stage().addChild(slot);
-    pg::RasterCanvas canvas(1280, 720);
-    if (draw) h.runtime().setRenderHook([&] { h.stage().renderTo(canvas); });
+    pgbench::BenchSlot slot(h, state.range(0) != 0);
     std::int64_t cpu = 0, frames = 0;
     for (auto _ : state) {
-        slot->load("snoopwell");
+        if (!slot.load(state, "snoopwell")) break;
         h.frames(3);
         gRoot = std::dynamic_pointer_cast<pg::Container>(slot->content());
-        if (!gRoot || !openScene(h)) {
-            state.SkipWithError("the Snoopwell module is not beside the benchmark or did not reach its scene");
+        if (!openScene(h)) {
+            state.SkipWithError("the Snoopwell module did not reach its scene");
             break;
         }
-        const std::int64_t from = cpuNs();
+        const std::int64_t from = pgbench::cpuNs();
         frames += playScene(h);
-        cpu += cpuNs() - from;
+        cpu += pgbench::cpuNs() - from;
         if (screen() != "levelWin") {
             state.SkipWithError("the scripted scene was not won");
             break;
         }
         gRoot.reset();
-        slot->unloadAndStop();
-        pg::log::clearRecent();
+        slot.unload();
     }
-    h.runtime().setRenderHook(nullptr);
-    const double simulatedMinutes = double(frames) / 24.0 / 60.0;
-    if (frames > 0) state.counters["cpu_ms_per_sim_minute"] = double(cpu) / 1e6 / simulatedMinutes;
+    // The scene runs at 24 frames per second.
+    pgbench::reportSimulated(state, cpu, frames * 1'000'000 / 24);
 }
 
 }  // namespace

@@ -1,10 +1,9 @@
 // The module entry: the game's art library, its classes and its root.
+#include "kit/game_module.hpp"
 #include "main/document_class.hpp"
 #include "main/module_setup.hpp"
 #include "pg/module.hpp"
 
 PG_MODULE_ENTRY {
-    if (!host.loadArt("frisktide.json")) return;
-    frisktide::setUpModule(*host.domain);
-    host.root = std::make_shared<frisktide::DocumentClass>();
+    kit::enterModule(host, {"frisktide.json", frisktide::setUpModule, kit::makeRoot<frisktide::DocumentClass>});
 }

@@ -2,8 +2,4 @@
 #include "module_setup.hpp"
 #include "pg/module.hpp"
 
-PG_MODULE_ENTRY {
-    if (!host.loadArt(meetmuse::kArtFile)) return;
-    meetmuse::setUpModule(*host.domain);
-    host.root = meetmuse::makeRoot();
-}
+PG_MODULE_ENTRY { kit::enterModule(host, {meetmuse::kArtFile, meetmuse::setUpModule, meetmuse::makeRoot}); }

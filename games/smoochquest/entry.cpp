@@ -1,8 +1,6 @@
 // The module entry: the game's art library and its root screen.
 #include "flow/main.hpp"
+#include "kit/game_module.hpp"
 #include "pg/module.hpp"
 
-PG_MODULE_ENTRY {
-    if (!host.loadArt("smoochquest.json")) return;
-    host.root = std::make_shared<smoochquest::Main>();
-}
+PG_MODULE_ENTRY { kit::enterModule(host, {"smoochquest.json", nullptr, kit::makeRoot<smoochquest::Main>}); }

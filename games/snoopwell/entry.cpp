@@ -2,8 +2,4 @@
 #include "module_setup.hpp"
 #include "pg/module.hpp"
 
-PG_MODULE_ENTRY {
-    if (!host.loadArt(snoopwell::kArtFile)) return;
-    snoopwell::setUpModule(*host.domain);
-    host.root = snoopwell::makeRoot();
-}
+PG_MODULE_ENTRY { kit::enterModule(host, {snoopwell::kArtFile, snoopwell::setUpModule, snoopwell::makeRoot}); }

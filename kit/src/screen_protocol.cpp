@@ -35,12 +35,6 @@ bool ScreenRef::remove(pg::Container& doc) {
     return true;
 }
 
-KitDocument* KitDocument::of(pg::Node& n) {
-    for (pg::Node* p = &n; p; p = p->parent())
-        if (auto* doc = dynamic_cast<KitDocument*>(p)) return doc;
-    return nullptr;
-}
-
 void KitDocument::notOffered(const char* member) {
     pg::log::debug(std::string(member) + " is not offered by this game");
 }

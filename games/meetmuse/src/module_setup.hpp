@@ -1,12 +1,7 @@
 #pragma once
 // What the module's entry does besides loading its art: the game's profile and sound options,
 // the clip classes bound to their symbols, and the root.
-#include <memory>
-
-namespace pg {
-class Domain;
-class Node;
-}  // namespace pg
+#include "kit/game_module.hpp"
 
 namespace meetmuse {
 

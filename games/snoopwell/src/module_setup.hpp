@@ -1,12 +1,7 @@
 #pragma once
 // What the module sets up before its root is made: the game's profile, its sound manager's
 // copy, and the classes its art library binds by linkage name.
-#include <memory>
-
-namespace pg {
-class Domain;
-class Node;
-}  // namespace pg
+#include "kit/game_module.hpp"
 
 namespace snoopwell {
 

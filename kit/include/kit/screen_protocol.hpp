@@ -53,8 +53,14 @@ class KitDocument : public pg::Clip {
 public:
     using pg::Clip::Clip;
 
-    // n itself or its nearest ancestor that is a kit document; null when there is none.
-    static KitDocument* of(pg::Node& n);
+    // n itself or its nearest ancestor that is a kit document (of the game's class Doc); null
+    // when there is none.
+    template <class Doc = KitDocument>
+    static Doc* of(pg::Node& n) {
+        for (pg::Node* p = &n; p; p = p->parent())
+            if (auto* doc = dynamic_cast<Doc*>(p)) return doc;
+        return nullptr;
+    }
 
     // --- members the screens and clips call ---
     // The game's local store once set up; null in a game that keeps none.

@@ -7,10 +7,8 @@
 #include "kit/sound_manager.hpp"
 #include "kit/volume_control.hpp"
 #include "pg/app.hpp"
-#include "pg/connectivity.hpp"
-#include "pg/defaults.hpp"
+#include "pg/runtime.hpp"
 #include "pg/save_store.hpp"
-#include "pg/settings.hpp"
 #include "pg/stage.hpp"
 #include "root/progress_store.hpp"
 
@@ -39,15 +37,7 @@ DocumentClass_CC7::DocumentClass_CC7() : kit::KitDocument(kSymbol) {
     app.listen(pg::events::networkChange, pg::Handler(this, &DocumentClass_CC7::checkNetConnection));
 }
 
-DocumentClass_CC7::~DocumentClass_CC7() {
-    if (monitor) monitor->stop();
-}
-
-DocumentClass_CC7* DocumentClass_CC7::rootOf(pg::Node& n) {
-    for (pg::Node* p = &n; p; p = p->parent())
-        if (auto* root = dynamic_cast<DocumentClass_CC7*>(p)) return root;
-    return nullptr;
-}
+DocumentClass_CC7* DocumentClass_CC7::rootOf(pg::Node& n) { return of<DocumentClass_CC7>(n); }
 
 // ---- stage events and music
 
@@ -187,13 +177,6 @@ void DocumentClass_CC7::handleDeactivate() {
     if (auto* s = stage()) s->setFrameRate(0);
 }
 
-void DocumentClass_CC7::checkNetConnection() {
-    if (monitor) monitor->stop();
-    monitor = std::make_shared<pg::ConnectivityMonitor>(pg::Settings::instance().get(pg::setting::probeUrl));
-    monitor->listen(pg::events::status, pg::Handler(this, &DocumentClass_CC7::announceStatus));
-    monitor->start();
-}
-
-void DocumentClass_CC7::announceStatus() { netConnectionAvailable = monitor && monitor->available(); }
+void DocumentClass_CC7::checkNetConnection() { net_.check(); }
 
 }  // namespace cupidcam

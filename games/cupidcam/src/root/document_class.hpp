@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/net_connection.hpp"
 #include "kit/screen_protocol.hpp"
 #include "pg/handler.hpp"
 
 namespace pg {
-class ConnectivityMonitor;
 class Event;
 class SaveStore;
 }  // namespace pg
@@ -26,7 +26,6 @@ public:
     static constexpr const char* kIntroMusic = "communiSound_CC7";
 
     DocumentClass_CC7();
-    ~DocumentClass_CC7() override;
 
     // ---- class-wide flags (fresh at every load of the module)
     // Set: level 1 may still open with its guided tutorial.
@@ -103,12 +102,11 @@ private:
     void handleActivate();
     void handleDeactivate();
     void checkNetConnection();
-    void announceStatus();
 
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData_;
     static inline std::weak_ptr<pg::Node> _stage;
 
-    std::shared_ptr<pg::ConnectivityMonitor> monitor;
+    kit::NetConnection net_{netConnectionAvailable};
     struct Wired {
         std::weak_ptr<pg::Node> node;
         pg::Handler handler;

@@ -2,22 +2,16 @@
 // The module's root. When it first joins the stage it sets the stage to show-all scaling and
 // adds the game's flow, GameCore, which it owns for the life of the module. When it leaves the
 // stage (the host unloads the module) the game has ended, and its sounds stop.
-#include <memory>
-
-#include "pg/clip.hpp"
+#include "gamecore/flow_root.hpp"
+#include "main/game_core.hpp"
 
 namespace frisktide {
 
-class GameCore;
-
-class DocumentClass : public pg::Clip {
+class DocumentClass : public gamecore::FlowRoot<GameCore> {
 public:
     DocumentClass();
 
-    std::shared_ptr<GameCore> _gameCore;
-
 private:
-    void onJoinedStage();
     void onLeftStage();
 };
 

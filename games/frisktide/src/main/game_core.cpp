@@ -5,12 +5,8 @@
 #include "gamecore/by_name.hpp"
 #include "gamecore/event_group.hpp"
 #include "kit/host_link.hpp"
-#include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/art.hpp"
 #include "pg/log.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
 #include "screens/end_screens.hpp"
 #include "screens/pause_menu.hpp"
 #include "top/main_level.hpp"
@@ -21,64 +17,16 @@ namespace {
 constexpr std::array<std::string_view, 4> kLevelEvents = {"pausebutton", "LevelLoose", "LevelWon", "RestartLevel"};
 constexpr std::array<std::string_view, 3> kWinEvents = {"PlayAgain", "NextLevel", "Continue"};
 constexpr const char* kPauseButtons[] = {"pause_menu.resume_btn", "pause_menu.help_btn", "pause_menu.replay_btn"};
-
-std::shared_ptr<pg::Node> libraryClip(const char* symbol) {
-    auto n = pg::makeSymbol(symbol);
-    if (!n) {
-        pg::log::warn(std::string("the art has no ") + symbol);
-        n = std::make_shared<pg::Clip>();
-    }
-    n->setName(symbol);
-    return n;
-}
-
-void onTap(const std::shared_ptr<pg::Node>& owner, std::string_view path, const pg::Handler& h, bool on) {
-    auto* box = owner ? owner->asContainer() : nullptr;
-    auto button = box ? box->child(path) : nullptr;
-    if (!button) return;
-    button->setHandCursor(on);
-    if (on)
-        button->listen(pg::events::tap, h);
-    else
-        button->unlisten(pg::events::tap, h);
-}
 }  // namespace
 
 GameCore::GameCore()
-    : freeze_([] {
+    : gamecore::FlowCore([] {
           std::vector<gamecore::LevelTimer*> timers;
           if (MainLevel::timer1) timers.push_back(MainLevel::timer1.get());
           return timers;
-      }) {
-    setName("GameCore");
-    listen(pg::events::joinedStage, pg::Handler(this, &GameCore::init));
-}
-
-void GameCore::init() {
-    if (started_) return;
-    started_ = true;
-    pg::Runtime::get().stage().setScaleMode(pg::ScaleMode::Letterbox);
-    sharedObjectData = pg::SaveStore::open(kit::GameObj::_lvxGameId);
-    if (auto* root = parent()) root->listen(pg::events::loaded, pg::Handler(this, &GameCore::onCompletelyDownloaded));
-    freeze_.attach();
-}
-
-void GameCore::playMusic(const char* name) {
-    auto& sounds = kit::SoundManager::callBack();
-    sounds.removeAllSounds();
-    sounds.playSound(name, true);
-}
-
-void GameCore::drop(std::shared_ptr<pg::Node> n) {
-    if (n && n->parent() == this) removeChild(n.get());
-}
+      }) {}
 
 // ---- title and tutorial
-
-void GameCore::onCompletelyDownloaded() {
-    if (auto* root = parent()) root->unlisten(pg::events::loaded, pg::Handler(this, &GameCore::onCompletelyDownloaded));
-    addIntroScreen();
-}
 
 void GameCore::addIntroScreen() {
     playMusic("TitleSound");

@@ -10,24 +10,21 @@
 // the end screens, each added on top when it opens.
 #include <memory>
 
-#include "gamecore/host_freeze.hpp"
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
+#include "gamecore/flow_core.hpp"
 
 namespace frisktide {
 
 class MainLevel;
 class GameOverScreen;
 
-class GameCore : public pg::Clip {
+class GameCore : public gamecore::FlowCore {
 public:
     static constexpr double kPauseBtnX = 1000, kPauseBtnY = 24;
 
     GameCore();
 
-    static inline std::shared_ptr<pg::SaveStore> sharedObjectData;   // "1439", never used
-    static inline bool canKiss = true;                               // each level's first value
-    static inline int currentlevel = 0;                              // set after a level is added
+    static inline bool canKiss = true;     // each level's first value
+    static inline int currentlevel = 0;    // set after a level is added
 
     int _levelId = 0;
     std::shared_ptr<pg::Node> _introScreen;
@@ -43,9 +40,7 @@ public:
     unsigned _incompCause = 0;
 
 private:
-    void init();
-    void onCompletelyDownloaded();
-    void addIntroScreen();
+    void addIntroScreen() override;
     void addTutorialScreen();
     void onTutorialSelectionDone();
     void addLevel();
@@ -65,11 +60,6 @@ private:
     void onInstBackClicked();
     void onResetBtnClicked(pg::Event& e);
     void insertBelowPauseBtn(const std::shared_ptr<pg::Node>& overlay);
-    void drop(std::shared_ptr<pg::Node> n);
-    void playMusic(const char* name);
-
-    gamecore::HostFreeze freeze_;
-    bool started_ = false;
 };
 
 }  // namespace frisktide

@@ -7,10 +7,7 @@ namespace frisktide {
 
 namespace {
 gamecore::EndScreenSetup setup() {
-    gamecore::EndScreenSetup s;
-    s.openEvents = {"SHOWYOYO", "CHECKINTERSTITIAL", "RATEAPP"};
-    s.feedbackBtn = "feedback_btn";
-    return s;
+    return {.openEvents = {"SHOWYOYO", "CHECKINTERSTITIAL", "RATEAPP"}, .feedbackBtn = "feedback_btn"};
 }
 }  // namespace
 

@@ -80,6 +80,26 @@ void PlayLevel::stopListeningToButtons() {
     }
 }
 
+void PlayLevel::startHold() {
+    holding_ = true;
+    listen(pg::events::frame, pg::Handler(this, &PlayLevel::cheakKissTime));
+    listen(pg::events::release, pg::Handler(this, &PlayLevel::onStageUpClick));
+}
+
+void PlayLevel::stopHold() {
+    holding_ = false;
+    unlisten(pg::events::frame, pg::Handler(this, &PlayLevel::cheakKissTime));
+    unlisten(pg::events::release, pg::Handler(this, &PlayLevel::onStageUpClick));
+}
+
+void PlayLevel::cheakKissTime() {
+    if (!canKiss) {
+        caught();
+        return;
+    }
+    if (meterStep()) win();
+}
+
 bool PlayLevel::countCatch() {
     if (forlevelose == 1) {
         stars = 2;

@@ -1,6 +1,6 @@
 #pragma once
-// What the two playable levels share beyond the level base: the meter's two rates, the
-// hearts and stars of the catches, the countdown's display and time over, the hint and question
+// What the two playable levels share beyond the level base: the hold on the flirt boy, the
+// meter's two rates, the hearts and stars of the catches, the countdown's display and time over, the hint and question
 // buttons, the hint panel with its switch, and the pointer clip whose pixel overlap with the
 // scene's `visibleHit` hides the panel.
 #include <memory>
@@ -30,6 +30,7 @@ public:
     void onTimer1(pg::Event& e) override;
 
     HintPanel& hintPanel() { return *panel_; }
+    bool holding() const { return holding_; }
 
     virtual void removeMouseDown() = 0;
     virtual void removeAllListener() = 0;
@@ -47,6 +48,15 @@ protected:
 
     // The first hint press starts play (the level's own steps).
     virtual void startPlay() = 0;
+
+    // The hold on the flirt boy. From startHold every frame counts a catch while the pair may
+    // not flirt (caught), or steps the meter (win once it is full), until stopHold; a release on
+    // the level ends the hold through the level's onStageUpClick.
+    void startHold();
+    void stopHold();
+    virtual void onStageUpClick() = 0;
+    virtual void caught() = 0;
+    virtual void win() = 0;
     // A meter frame of an unseen hold at the current rate; true when the meter is full.
     bool meterStep() { return meterFrame(FillingSpeed ? kFastPeriod : kSlowPeriod); }
     // Hearts and stars of the catch just counted in forlevelose; true when it is the third.
@@ -62,7 +72,10 @@ protected:
     void onEnterFrameFunction();
 
 private:
+    void cheakKissTime();
+
     std::optional<HintPanel> panel_;
+    bool holding_ = false;
 };
 
 }  // namespace frisktide

@@ -3,10 +3,8 @@
 #include "kit/game_obj.hpp"
 #include "kit/volume_control.hpp"
 #include "pg/app.hpp"
-#include "pg/connectivity.hpp"
-#include "pg/defaults.hpp"
+#include "pg/runtime.hpp"
 #include "pg/save_store.hpp"
-#include "pg/settings.hpp"
 #include "pg/stage.hpp"
 #include "root/progress_store.hpp"
 
@@ -24,15 +22,7 @@ DocumentClass_MT8::DocumentClass_MT8() : kit::KitDocument(kSymbol) {
     listen(pg::events::joinedStage, pg::Handler(this, &DocumentClass_MT8::onAddedToStage));
 }
 
-DocumentClass_MT8::~DocumentClass_MT8() {
-    if (monitor) monitor->stop();
-}
-
-DocumentClass_MT8* DocumentClass_MT8::of(pg::Node& n) {
-    for (pg::Node* p = &n; p; p = p->parent())
-        if (auto* root = dynamic_cast<DocumentClass_MT8*>(p)) return root;
-    return nullptr;
-}
+DocumentClass_MT8* DocumentClass_MT8::of(pg::Node& n) { return KitDocument::of<DocumentClass_MT8>(n); }
 
 // ---- stage events
 
@@ -99,14 +89,6 @@ void DocumentClass_MT8::handleActivate() {
     if (auto* s = stage()) s->setOrientation(pg::Orientation::RotatedRight);
 }
 
-void DocumentClass_MT8::checkNetConnection() {
-    // The old monitor would otherwise probe on for as long as the module runs.
-    if (monitor) monitor->stop();
-    monitor = std::make_shared<pg::ConnectivityMonitor>(pg::Settings::instance().get(pg::setting::probeUrl));
-    monitor->listen(pg::events::status, pg::Handler(this, &DocumentClass_MT8::announceStatus));
-    monitor->start();
-}
-
-void DocumentClass_MT8::announceStatus() { netConnectionAvailable = monitor && monitor->available(); }
+void DocumentClass_MT8::checkNetConnection() { net_.check(); }
 
 }  // namespace meetmuse

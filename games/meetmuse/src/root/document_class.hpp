@@ -7,10 +7,10 @@
 #include <memory>
 #include <string_view>
 
+#include "kit/net_connection.hpp"
 #include "kit/screen_protocol.hpp"
 
 namespace pg {
-class ConnectivityMonitor;
 class SaveStore;
 }  // namespace pg
 
@@ -22,7 +22,6 @@ public:
     static constexpr int kAssetsFrame = 3;
 
     DocumentClass_MT8();
-    ~DocumentClass_MT8() override;
 
     // The root above a node of the module's tree; null when there is none.
     static DocumentClass_MT8* of(pg::Node& n);
@@ -60,11 +59,10 @@ private:
     void onAddedToStage();
     void handleActivate();
     void checkNetConnection();
-    void announceStatus();
 
     static inline std::weak_ptr<pg::Node> _stage;
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData_;
-    std::shared_ptr<pg::ConnectivityMonitor> monitor;
+    kit::NetConnection net_{netConnectionAvailable};
 };
 
 }  // namespace meetmuse

@@ -5,13 +5,8 @@
 
 #include "gamecore/by_name.hpp"
 #include "gamecore/event_group.hpp"
-#include "kit/game_obj.hpp"
 #include "kit/host_link.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/app.hpp"
-#include "pg/art.hpp"
-#include "pg/log.hpp"
-#include "pg/stage.hpp"
 #include "screens/end_screens.hpp"
 #include "screens/tutorial.hpp"
 #include "top/generic_level.hpp"
@@ -23,25 +18,10 @@ constexpr std::array<std::string_view, 3> kLevelEvents = {"pausebutton", "LevelL
 constexpr std::array<std::string_view, 2> kWinEvents = {"PlayAgain", "NextLevel"};
 
 const char* musicOf(int level) { return level == 1 ? "Level1Sound" : level == 2 ? "Level2Sound" : "Level3TutSound"; }
-
-std::shared_ptr<pg::Node> libraryClip(const char* symbol) {
-    auto n = pg::makeSymbol(symbol);
-    if (!n) {
-        pg::log::warn(std::string("the art has no ") + symbol);
-        n = std::make_shared<pg::Clip>();
-    }
-    n->setName(symbol);
-    return n;
-}
-
-std::shared_ptr<pg::Node> childOf(const std::shared_ptr<pg::Node>& n, std::string_view name) {
-    auto* box = n ? n->asContainer() : nullptr;
-    return box ? box->child(name) : nullptr;
-}
 }  // namespace
 
 GameCore::GameCore()
-    : freeze_(
+    : gamecore::FlowCore(
           [] {
               std::vector<gamecore::LevelTimer*> timers;
               for (auto* t : {GenericLevel::timer1.get(), GenericLevel::levelTimeObj.get()})
@@ -49,67 +29,21 @@ GameCore::GameCore()
               return timers;
           },
           gamecore::FreezeOptions{.playRate = kPlayRate, .mayChangeRate = [this] { return onStage(); },
-                                  .refreezeMs = kRefreezeMs}) {
-    setName("GameCore");
-    listen(pg::events::joinedStage, pg::Handler(this, &GameCore::init));
-}
-
-void GameCore::init() {
-    if (started_) return;
-    started_ = true;
-    pg::Runtime::get().stage().setScaleMode(pg::ScaleMode::Letterbox);
-    sharedObjectData = pg::SaveStore::open(kit::GameObj::_lvxGameId);
-    if (auto* root = parent()) root->listen(pg::events::loaded, pg::Handler(this, &GameCore::onCompletelyDownloaded));
-    auto& app = pg::App::get();
-    app.listen(pg::events::activate, pg::Handler(this, &GameCore::handleActivate));
-    app.listen(pg::events::deactivate, pg::Handler(this, &GameCore::handleDeactivate));
-    auto& stage = pg::Runtime::get().stage();
-    stage.listen("gamePaused", pg::Handler(this, &GameCore::onPauseGame));
-    stage.listen("gameResumed", pg::Handler(this, &GameCore::onResumeGame));
-    stage.listen("gameClosed", pg::Handler(this, &GameCore::onCloseGame));
-}
-
-// ---- host and app
-
-void GameCore::onPauseGame() { freeze_.gamePaused(); }
-void GameCore::onResumeGame() { freeze_.gameResumed(); }
-void GameCore::onCloseGame() { freeze_.gameClosed(); }
-void GameCore::handleDeactivate() { freeze_.deactivated(); }
-
-void GameCore::handleActivate() { freeze_.activated(); }
+                                  .refreezeMs = kRefreezeMs}) {}
 
 // ---- title and tutorial
-
-void GameCore::onCompletelyDownloaded() {
-    if (auto* root = parent()) root->unlisten(pg::events::loaded, pg::Handler(this, &GameCore::onCompletelyDownloaded));
-    addIntroScreen();
-}
-
-void GameCore::playMusic(const char* linkName) {
-    auto& sounds = kit::SoundManager::callBack();
-    sounds.removeAllSounds();
-    sounds.playSound(linkName, true);
-}
-
-void GameCore::drop(std::shared_ptr<pg::Node> n) {
-    if (n && n->parent() == this) removeChild(n.get());
-}
 
 void GameCore::addIntroScreen() {
     playMusic("Level3TutSound");
     _introScreen = libraryClip("IntroScreen");
     _introScreen->setPosition(0, 0);
     addChild(_introScreen);
-    if (auto play = childOf(_introScreen, "playBtn")) {
-        play->setHandCursor(true);
-        play->listen(pg::events::tap, pg::Handler(this, &GameCore::onPlayClicked));
-    }
+    onTap(_introScreen, "playBtn", pg::Handler(this, &GameCore::onPlayClicked), true);
 }
 
 void GameCore::onPlayClicked() {
     kit::host_link::logEvent("RBX - Start Game");
-    if (auto play = childOf(_introScreen, "playBtn"))
-        play->unlisten(pg::events::tap, pg::Handler(this, &GameCore::onPlayClicked));
+    onTap(_introScreen, "playBtn", pg::Handler(this, &GameCore::onPlayClicked), false);
     drop(std::move(_introScreen));
     addTutorialScreen();
     kit::host_link::sendStageEvent("SHOWTOPBANNER");

@@ -6,10 +6,7 @@
 // while the host's leave dialog is up an activation lets the game run only 50 ms.
 #include <memory>
 
-#include "gamecore/host_freeze.hpp"
-#include "pg/clip.hpp"
-#include "pg/runtime.hpp"
-#include "pg/save_store.hpp"
+#include "gamecore/flow_core.hpp"
 
 namespace roguebeau {
 
@@ -18,7 +15,7 @@ class Tutorial;
 class LevelWinScreen;
 class GameOverScreen;
 
-class GameCore : public pg::Clip {
+class GameCore : public gamecore::FlowCore {
 public:
     static constexpr double kPlayRate = 24;
     static constexpr double kRefreezeMs = 50;
@@ -30,8 +27,6 @@ public:
     // The number of the level being started; the level reads it for its countdown.
     static inline int currentLevelSent = 0;
     static int currentLevel(int n) { return currentLevelSent = n; }
-    // The store named by the game id, opened at start-up; nothing reads or writes it.
-    static inline std::shared_ptr<pg::SaveStore> sharedObjectData;
 
     int _levelId = 0;
     std::shared_ptr<pg::Node> _introScreen;
@@ -41,17 +36,8 @@ public:
     std::shared_ptr<GameOverScreen> _gameOverScreen;
     std::shared_ptr<pg::Node> _pauseBtn;
 
-    // The host's signals and the app's lifecycle.
-    void onPauseGame();
-    void onResumeGame();
-    void onCloseGame();
-    void handleDeactivate();
-    void handleActivate();
-
 private:
-    void init();
-    void onCompletelyDownloaded();
-    void addIntroScreen();
+    void addIntroScreen() override;
     void onPlayClicked();
     void addTutorialScreen();
     void onTutorialSelectionDone();
@@ -64,11 +50,6 @@ private:
     void removeLevel();
     void addPauseBtn();
     void removePauseBtn();
-    void playMusic(const char* linkName);
-    void drop(std::shared_ptr<pg::Node> n);
-
-    gamecore::HostFreeze freeze_;
-    bool started_ = false;
 };
 
 }  // namespace roguebeau

@@ -6,10 +6,7 @@ namespace roguebeau {
 
 namespace {
 gamecore::EndScreenSetup setup() {
-    gamecore::EndScreenSetup s;
-    s.openEvents = {"CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"};
-    s.feedbackBtn = "feedbackBtn";
-    return s;
+    return {.openEvents = {"CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"}, .feedbackBtn = "feedbackBtn"};
 }
 
 void showFrameOf(pg::Container& screen, std::string_view child, int frame) {

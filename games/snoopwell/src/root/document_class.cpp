@@ -8,11 +8,8 @@
 #include "kit/sound_manager.hpp"
 #include "pg/app.hpp"
 #include "pg/art.hpp"
-#include "pg/connectivity.hpp"
-#include "pg/defaults.hpp"
 #include "pg/runtime.hpp"
 #include "pg/save_store.hpp"
-#include "pg/settings.hpp"
 #include "pg/stage.hpp"
 #include "scene/levels.hpp"
 #include "select/lvx_level_select.hpp"
@@ -46,7 +43,6 @@ DocumentClass::DocumentClass() : kit::KitDocument(kSymbol) {
 
 DocumentClass::~DocumentClass() {
     if (_instance == this) _instance = nullptr;
-    if (monitor_) monitor_->stop();
     // Listeners of a dead root would keep a later root at the same address from registering.
     auto& app = pg::App::get();
     app.unlisten(pg::events::networkChange, pg::Handler(this, &DocumentClass::checkNetConnection));
@@ -58,11 +54,7 @@ DocumentClass::~DocumentClass() {
     s.unlisten("gameClosed", pg::Handler(this, &DocumentClass::onCloseGame));
 }
 
-DocumentClass* DocumentClass::rootOf(pg::Node& n) {
-    for (pg::Node* p = &n; p; p = p->parent())
-        if (auto* root = dynamic_cast<DocumentClass*>(p)) return root;
-    return nullptr;
-}
+DocumentClass* DocumentClass::rootOf(pg::Node& n) { return of<DocumentClass>(n); }
 
 std::shared_ptr<GameMc> DocumentClass::gameOf(pg::Node& n) {
     auto* root = rootOf(n);
@@ -121,16 +113,7 @@ void DocumentClass::onEnter() {
     showFrame("gameStart");
 }
 
-// ---- connectivity
-
-void DocumentClass::checkNetConnection() {
-    if (monitor_) monitor_->stop();
-    monitor_ = std::make_shared<pg::ConnectivityMonitor>(pg::Settings::instance().get(pg::setting::probeUrl));
-    monitor_->listen(pg::events::status, pg::Handler(this, &DocumentClass::announceStatus));
-    monitor_->start();
-}
-
-void DocumentClass::announceStatus(pg::Event&) { netConnectionAvailable = monitor_ && monitor_->available(); }
+void DocumentClass::checkNetConnection() { net_.check(); }
 
 // ---- the case select and the game clip
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
+#include "kit/net_connection.hpp"
 #include "kit/screen_protocol.hpp"
 #include "pg/value.hpp"
 
 namespace pg {
-class ConnectivityMonitor;
 class Event;
 class SaveStore;
 }  // namespace pg
@@ -93,9 +93,7 @@ private:
     void onLoaded();
     void onEnter();
 
-    // connectivity
     void checkNetConnection();
-    void announceStatus(pg::Event& e);
 
     // app and host
     void onAddedToStage();
@@ -110,7 +108,7 @@ private:
     static inline DocumentClass* _instance = nullptr;
 
     std::shared_ptr<kit::LoadingProgress> loadingProgress_;
-    std::shared_ptr<pg::ConnectivityMonitor> monitor_;
+    kit::NetConnection net_{netConnectionAvailable};
     bool isPlayed_ = false;
     bool completeStatus_ = false;
 };

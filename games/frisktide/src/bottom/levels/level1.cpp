@@ -89,23 +89,17 @@ void Level1::removeMouseDown() {
         b->unlisten(pg::events::pressCancel, pg::Handler(this, &Level1::removeDownListener));
         b->unlisten(pg::events::releaseOutside, pg::Handler(this, &Level1::onStageUpClick));
     }
-    unlisten(pg::events::frame, pg::Handler(this, &Level1::cheakKissTime));
-    unlisten(pg::events::release, pg::Handler(this, &Level1::onStageUpClick));
-    holding_ = false;
+    stopHold();
 }
 
 void Level1::onGirlDownClick() {
-    holding_ = true;
-    listen(pg::events::frame, pg::Handler(this, &Level1::cheakKissTime));
-    listen(pg::events::release, pg::Handler(this, &Level1::onStageUpClick));
+    startHold();
     girl_->playFrom("flirt");
     flirtBoy_->playFrom("flirt");
 }
 
 void Level1::onStageUpClick() {
-    holding_ = false;
-    unlisten(pg::events::frame, pg::Handler(this, &Level1::cheakKissTime));
-    unlisten(pg::events::release, pg::Handler(this, &Level1::onStageUpClick));
+    stopHold();
     heroAndBoy(1);
 }
 
@@ -115,16 +109,8 @@ void Level1::removeDownListener() {
     scene::setVisible(*this, "info_mc", false);
 }
 
-void Level1::cheakKissTime() {
-    if (!canKiss) {
-        caught();
-        return;
-    }
-    if (meterStep()) win();
-}
-
 void Level1::win() {
-    unlisten(pg::events::frame, pg::Handler(this, &Level1::cheakKissTime));
+    stopHold();
     girl_->showFrame(1);
     flirtBoy_->showFrame(1);
     removeMouseDown();

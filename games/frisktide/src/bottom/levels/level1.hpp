@@ -31,7 +31,6 @@ public:
 
     // While the level waits for the boyfriend's "stopAngry" after a catch.
     bool watchingAnger() const { return angerWatch_; }
-    bool holding() const { return holding_; }
 
 protected:
     void startPlay() override;
@@ -44,11 +43,10 @@ private:
     void heroAndBoy(int frame);
 
     void onGirlDownClick();
-    void onStageUpClick();
+    void onStageUpClick() override;
     void removeDownListener();
-    void cheakKissTime();
-    void caught();
-    void win();
+    void caught() override;
+    void win() override;
     void onLoationClick();
     void onBoyFristClick();
     void onVollyBallClick();
@@ -62,7 +60,6 @@ private:
 
     std::shared_ptr<pg::Clip> girl_, flirtBoy_, beachBoy_, ballBoy_, lotion_, coldDrink_;
     bool angerWatch_ = false;
-    bool holding_ = false;
 };
 
 }  // namespace frisktide

@@ -96,15 +96,11 @@ void Level2::removeMouseDown() {
     flirtBoy_->unlisten(pg::events::pointerLeave, pg::Handler(this, &Level2::removeDownListener));
     flirtBoy_->unlisten(pg::events::pressCancel, pg::Handler(this, &Level2::removeDownListener));
     flirtBoy_->unlisten(pg::events::releaseOutside, pg::Handler(this, &Level2::onStageUpClick));
-    unlisten(pg::events::frame, pg::Handler(this, &Level2::cheakKissTime));
-    unlisten(pg::events::release, pg::Handler(this, &Level2::onStageUpClick));
-    holding_ = false;
+    stopHold();
 }
 
 void Level2::onGirlDownClick() {
-    holding_ = true;
-    listen(pg::events::frame, pg::Handler(this, &Level2::cheakKissTime));
-    listen(pg::events::release, pg::Handler(this, &Level2::onStageUpClick));
+    startHold();
     if (oilvisible) scene::setVisible(*this, "fullbike", false);
     if (bikevisible) scene::setVisible(*this, "fullbike", true);
     girl_->playFrom(withFlower ? "flowerFlirt" : "flirt");
@@ -120,23 +116,13 @@ void Level2::heroineRest() {
 }
 
 void Level2::onStageUpClick() {
-    holding_ = false;
-    unlisten(pg::events::frame, pg::Handler(this, &Level2::cheakKissTime));
-    unlisten(pg::events::release, pg::Handler(this, &Level2::onStageUpClick));
+    stopHold();
     heroineRest();
 }
 
 void Level2::removeDownListener() {
     onStageUpClick();
     slow = 0;
-}
-
-void Level2::cheakKissTime() {
-    if (!canKiss) {
-        caught();
-        return;
-    }
-    if (meterStep()) win();
 }
 
 void Level2::win() {

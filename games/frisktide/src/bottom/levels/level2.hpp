@@ -41,7 +41,6 @@ public:
     void restoredWaitPose(const std::string& label);
 
     bool inCatchPause() const { return gapWatch_; }
-    bool holding() const { return holding_; }
 
 protected:
     void startPlay() override;
@@ -56,11 +55,10 @@ private:
     void disarmPart(const char* path, void (Level2::*onTap)());
 
     void onGirlDownClick();
-    void onStageUpClick();
+    void onStageUpClick() override;
     void removeDownListener();
-    void cheakKissTime();
-    void caught();
-    void win();
+    void caught() override;
+    void win() override;
     void onBoneClick();
     void onPocketClick();
     void onLeashClick();
@@ -78,7 +76,6 @@ private:
     std::string await_;
     Fill awaitFill_ = Fill::Keep;
     bool gapWatch_ = false;
-    bool holding_ = false;
 };
 
 }  // namespace frisktide

@@ -1,0 +1,13 @@
+#include "kit/game_module.hpp"
+
+#include "pg/module.hpp"
+
+namespace kit {
+
+void enterModule(pg::ModuleHost& host, const GameModule& game) {
+    if (!host.loadArt(game.artFile)) return;
+    if (game.setUp) game.setUp(*host.domain);
+    host.root = game.makeRoot();
+}
+
+}  // namespace kit
