@@ -31,7 +31,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) pg::SaveStore::setDataDirectory(o.dataDir);
-    pg::registerDefaultSettings();
+    if (!pg::loadDefaultSettings()) {
+        std::cerr << "petalgrove: the package's default settings cannot be read (see the warning above)\n";
+        return 2;
+    }
     if (!o.settingsFile.empty() && !std::filesystem::exists(o.settingsFile)) {
         std::cerr << "petalgrove: the settings file " << o.settingsFile << " does not exist\n";
         return 2;

@@ -1,6 +1,8 @@
 #include "pg/art.hpp"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -218,7 +220,32 @@ std::shared_ptr<ArtLibrary> ArtLibrary::parse(std::string_view jsonText, const s
                 if (p.kind == Placement::Kind::Symbol && !lib->symbols_.count(p.symbol))
                     w.fail("symbol", "names \"" + p.symbol + "\", which the library does not have");
     }
+    lib->refuseCycles(fileName);
     return lib;
+}
+
+// A symbol that holds itself, however deep, would be made without end.
+void ArtLibrary::refuseCycles(const std::string& fileName) const {
+    enum class Mark { Open, Done };
+    std::map<std::string, Mark, std::less<>> marks;
+    std::vector<std::string> path;
+    std::function<void(const std::string&)> visit = [&](const std::string& name) {
+        if (auto it = marks.find(name); it != marks.end()) {
+            if (it->second == Mark::Done) return;
+            std::string chain;
+            for (auto at = std::find(path.begin(), path.end(), name); at != path.end(); ++at) chain += *at + " > ";
+            Where{fileName, name}.fail("symbol", "holds itself (" + chain + name + ")");
+        }
+        marks[name] = Mark::Open;
+        path.push_back(name);
+        const SymbolDef& def = symbols_.at(name);
+        for (auto* list : {&def.children, &def.up, &def.over, &def.down, &def.hit})
+            for (auto& p : *list)
+                if (p.kind == Placement::Kind::Symbol) visit(p.symbol);
+        path.pop_back();
+        marks[name] = Mark::Done;
+    };
+    for (auto& entry : symbols_) visit(entry.first);
 }
 
 void ArtLibrary::merge(const std::string& jsonText, const std::string& fileName, const std::filesystem::path& baseDir, int depth) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "pg/log.hpp"
 #include "pg/png.hpp"
 #include "pg/url.hpp"
 
@@ -16,6 +17,7 @@ void ImageLoader::load(const std::string& url, int maxWidth, int maxHeight) {
     unload();
     maxWidth_ = maxWidth;
     maxHeight_ = maxHeight;
+    url_ = url;
     if (!url::isHttp(url)) {
         // Failing later, like a real request, so a listener added after load() still hears it.
         refusal_ = Runtime::get().after(0, [this] {
@@ -60,6 +62,7 @@ void ImageLoader::onFetchFailed(Event& e) {
 }
 
 void ImageLoader::fail(std::string why, int code) {
+    log::debug("image " + url_ + " not shown: " + why);
     Event e(events::failed);
     e.text = std::move(why);
     e.code = code;

@@ -215,7 +215,8 @@ void Timer::start() {
 
 void Timer::schedule() {
     auto self = std::static_pointer_cast<Timer>(weak_from_this().lock());
-    std::int64_t period = std::int64_t(std::llround(std::max(0.0, delay_) * 1000.0));
+    // At least a millisecond apart: a repeating timer at one instant would hold the clock there.
+    std::int64_t period = std::max<std::int64_t>(kMinTimerPeriodUs, std::llround(std::max(0.0, delay_) * 1000.0));
     // The task holds the timer while it runs.
     Timer* raw = this;
     task_ = Runtime::get().after(period, [self, raw] { raw->fire(); });

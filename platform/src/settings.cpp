@@ -22,11 +22,24 @@ void Settings::setDefaults(std::map<std::string, std::string> defaults) {
 bool Settings::loadFile(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return true;
+    return read(file, file_);
+}
+
+bool Settings::loadDefaults(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) {
+        log::warn("default settings " + file.string() + " are missing");
+        return false;
+    }
+    return read(file, defaults_);
+}
+
+bool Settings::read(const std::filesystem::path& file, Table& into) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        log::warn("settings file " + file.string() + " cannot be read; using defaults");
+        log::warn("settings file " + file.string() + " cannot be read; nothing of it is used");
         return false;
     }
     Value parsed;
@@ -35,25 +48,27 @@ bool Settings::loadFile(const std::filesystem::path& file) {
     } catch (const ParseError& ex) {
         // The parser's message may quote the text around the fault, which can be a secret.
         log::warn("settings file " + file.string() + " cannot be read as JSON (line " + std::to_string(ex.line) +
-                  "); using defaults");
+                  "); nothing of it is used");
         return false;
     }
     if (!parsed.isObject()) {
-        log::warn("settings file " + file.string() + " does not hold an object; using defaults");
+        log::warn("settings file " + file.string() + " does not hold an object; nothing of it is used");
         return false;
     }
     Table loaded;
     for (const std::string& key : parsed.keys()) {
         Value v = parsed.get(key);
         if (!v.isText() && !v.isNumber() && !v.isBool()) {
-            log::warn("settings file " + file.string() + ": \"" + key + "\" is not text, a number or a bool; using defaults");
+            log::warn("settings file " + file.string() + ": \"" + key + "\" is not text, a number or a bool; nothing of it is used");
             return false;
         }
         loaded[key] = v.toText();
     }
-    for (auto& [key, value] : loaded) file_[key] = std::move(value);
+    for (auto& [key, value] : loaded) into[key] = std::move(value);
     return true;
 }
+
+bool Settings::hasDefault(std::string_view key) const { return defaults_.find(key) != defaults_.end(); }
 
 std::string Settings::get(std::string_view key) const {
     for (const Table* table : {&overrides_, &file_, &defaults_})

@@ -41,6 +41,12 @@ TEST(ArtLibrary, MalformedArtNamesTheFileTheSymbolAndTheField) {
         {R"({"symbols": {"S": {"children": [{"what": 1}]}}})", "field \"children\""},
         {R"({"sounds": {"Z": {"duration": -1}}})", "symbol \"Z\": field \"duration\""},
         {R"({"include": ["missing-file.json"]})", "field \"include\""},
+        // Symbols that hold themselves, directly, through another symbol, or as a button's state.
+        {R"({"symbols": {"S": {"children": [{"symbol": "S"}]}}})", "holds itself (S > S)"},
+        {R"({"symbols": {"A": {"children": [{"symbol": "B"}]}, "B": {"frames": 2, "children": [{"symbol": "A"}]}}})",
+         "holds itself (A > B > A)"},
+        {R"({"symbols": {"Btn": {"button": {"up": [{"rect": [0, 0, 1, 1]}], "down": [{"symbol": "Btn"}]}}}})",
+         "holds itself (Btn > Btn)"},
     };
     for (auto& c : cases) {
         try {

@@ -13,6 +13,7 @@
 #include "harness.hpp"
 #include "loopback_server.hpp"
 #include "pg/http_client.hpp"
+#include "pg/log.hpp"
 #include "pg/png.hpp"
 
 namespace {
@@ -97,9 +98,14 @@ TEST_F(ImageLoaderTest, BadRepliesFailWithoutAPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         log.lines.clear();
+        pg::log::clearRecent();
         loader->load(server.url(c.path), c.maxWidth, c.maxHeight);
         ASSERT_TRUE(h.waitFor([&] { return settled(); }));
         EXPECT_EQ(log.lines, std::vector<std::string>{c.failure});
+        // The debug log says which image and why.
+        ASSERT_FALSE(pg::log::recent().empty());
+        const std::string said = pg::log::recent().back();
+        EXPECT_NE(said.find(server.url(c.path) + " not shown: " + c.failure.substr(7)), std::string::npos) << said;
         EXPECT_EQ(loader->picture(), nullptr);
         EXPECT_EQ(loader->childCount(), 0u);
     }

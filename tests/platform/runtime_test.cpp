@@ -127,6 +127,19 @@ TEST(Timer, CountsSurviveStopAndARestartWaitsAFullPeriod) {
     EXPECT_EQ(p.timer->count(), 0);
 }
 
+TEST(Timer, APeriodBelowAMillisecondStillLetsTheClockMove) {
+    for (double delay : {0.0, -5.0, 0.2}) {
+        pgtest::Harness h;
+        TimerProbe p;
+        p.timer = makeTimer(delay);
+        p.watch();
+        p.timer->start();
+        h.ms(10);
+        EXPECT_EQ(p.timer->count(), 10) << delay;
+        EXPECT_EQ(p.log.front(), "tick1@1") << delay;
+    }
+}
+
 TEST(Timer, StoppingOrDroppingInsideItsOwnHandlerIsSafe) {
     pgtest::Harness h;
     TimerProbe stop;

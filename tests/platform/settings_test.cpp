@@ -88,6 +88,22 @@ TEST_F(SettingsTest, BadFileIsRejectedWholeWithoutLoggingValues) {
     }
 }
 
+TEST_F(SettingsTest, PackageDefaultsMustBeThereAndLieUnderTheSettingsFile) {
+    EXPECT_FALSE(Settings::instance().loadDefaults(dir / "absent.json"));
+    ASSERT_EQ(pg::log::recent().size(), 1u);
+    EXPECT_NE(pg::log::recent()[0].find("absent.json"), std::string::npos);
+
+    const fs::path defaults = dir / "defaults.json";
+    std::ofstream(defaults) << R"({"server":"https://shipped.example","timeout":"30"})";
+    write(R"({"server":"http://127.0.0.1:8080"})");
+    ASSERT_TRUE(Settings::instance().loadFile(file));
+    ASSERT_TRUE(Settings::instance().loadDefaults(defaults));
+    EXPECT_EQ(get("server"), "http://127.0.0.1:8080");
+    EXPECT_EQ(get("timeout"), "30");
+    EXPECT_TRUE(Settings::instance().hasDefault("timeout"));
+    EXPECT_FALSE(Settings::instance().hasDefault("absent"));
+}
+
 TEST_F(SettingsTest, DefaultFileFollowsTheEnvironment) {
     const char* saved = std::getenv("PETALGROVE_SETTINGS");
     const std::string restore = saved ? saved : "";

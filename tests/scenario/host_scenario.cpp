@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "host_app.hpp"
 #include "package_class.hpp"
 #include "pg/ads.hpp"
@@ -112,7 +114,7 @@ void HostScenario::configure() {
 
     auto& settings = pg::Settings::instance();
     settings.reset();
-    pg::registerDefaultSettings();
+    if (!pg::loadDefaultSettings()) ADD_FAILURE() << "no default settings in " << packageDir_;
     settings.set(pg::setting::configUrl, backend_->url("/games/init?game_id=pgv2_android"));
     settings.set(pg::setting::signupUrl, backend_->url("/feedback/submit"));
     settings.set(pg::setting::pushRegisterUrl, backend_->url("/android_devices/add"));

@@ -94,6 +94,7 @@ public:
 
 private:
     void merge(const std::string& text, const std::string& fileName, const std::filesystem::path& baseDir, int depth);
+    void refuseCycles(const std::string& fileName) const;
     std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::string, std::shared_ptr<const SoundAsset>, std::less<>> sounds_;
     double areaW_ = 800, areaH_ = 480;

@@ -1,7 +1,10 @@
 #pragma once
-// The settings the host reads, with their defaults. Addresses of outside services are settings so
-// that a settings file or a test can point them elsewhere (tests use a loopback server). Ids and
-// keys that belong to one build are empty until a settings file sets them; no value is logged.
+// The settings the host reads. Their defaults come with the package, in default_settings.json
+// beside the program, so that no address, id or key is compiled in. Addresses of outside services
+// are settings so that a settings file or a test can point them elsewhere (tests use a loopback
+// server). Ids and keys that belong to one build are empty until a settings file sets them; no
+// value is logged.
+#include <array>
 #include <string_view>
 
 namespace pg {
@@ -45,9 +48,16 @@ inline constexpr std::string_view bannerUnitTablet = "ads.bannerUnitTablet";
 
 // The analytics session key (20 upper-case letters and digits); empty until set.
 inline constexpr std::string_view analyticsKey = "analytics.key";
+
+inline constexpr std::array all = {configUrl,      signupUrl,     backendGameId,   pushRegisterUrl,  pushSenderId,
+                                   pushAppId,      pushEnvironment, appVersion,    probeUrl,         moreGamesUrl,
+                                   storePagePrefix, ratingAppId,   adPublisherId,   bannerUnitPhone, bannerUnitTablet,
+                                   analyticsKey};
 }  // namespace setting
 
-// Registers every key above with its default in Settings::instance().
-void registerDefaultSettings();
+// Reads <package dir>/default_settings.json into the defaults of Settings::instance(). False, with
+// a warning naming what is wrong, when the file is missing or malformed or lacks one of the keys
+// above (a packaging fault: the program would run against empty addresses).
+bool loadDefaultSettings();
 
 }  // namespace pg

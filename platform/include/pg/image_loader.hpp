@@ -39,6 +39,7 @@ private:
     std::shared_ptr<Fetch> fetch_;
     Runtime::TaskId refusal_ = 0;
     int maxWidth_ = 0, maxHeight_ = 0;
+    std::string url_;
     std::shared_ptr<Picture> picture_;
 };
 

@@ -18,6 +18,10 @@ public:
     // fine (true). An unreadable or malformed file, or one holding another kind of value, is
     // rejected whole: warning, false, and nothing from it is used.
     bool loadFile(const std::filesystem::path& file);
+    // The package's defaults, in the same form; unlike a settings file it must be there (a
+    // missing one is a warning and false). Merged into the defaults table.
+    bool loadDefaults(const std::filesystem::path& file);
+    bool hasDefault(std::string_view key) const;
     std::string get(std::string_view key) const;        // override, else file, else default, else ""
     void set(std::string_view key, std::string value);  // an override (tests, command line)
     void reset();                                       // forget everything
@@ -26,6 +30,7 @@ public:
 
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
+    static bool read(const std::filesystem::path& file, Table& into);
     Table defaults_, file_, overrides_;
 };
 

@@ -6,6 +6,10 @@
 
 namespace pg {
 
+// A timer fires every delay milliseconds (one millisecond at the least), count() times so far,
+// until stopped or, when repeatCount > 0, repeatCount times.
+inline constexpr std::int64_t kMinTimerPeriodUs = 1000;
+
 class Timer : public Emitter {
 public:
     Timer(double delayMs, int repeatCount = 0) : delay_(delayMs), repeat_(repeatCount) {}
