@@ -2,6 +2,7 @@
 // requests and analytics in order, and where each choice leads.
 #include <gtest/gtest.h>
 
+#include "pg/log.hpp"
 #include "roguebeau_fixture.hpp"
 #include "screens/end_screens.hpp"
 
@@ -23,6 +24,7 @@ TEST_F(Flow, TitleThenTutorialThenLevelOneEachWithItsMusic) {
     EXPECT_EQ(take(), (Lines{"RBX - Start Game", "> SHOWTOPBANNER"}));
     EXPECT_EQ(screens(), Lines{"Tutorial"});
     EXPECT_EQ(soundsStarted(), (Lines{"Level3TutSound", "Level3TutSound"})) << "the title music starts over";
+    for (const auto& line : pg::log::recent()) EXPECT_EQ(line.rfind("instance = ", 0), std::string::npos) << line;
     find("Tutorial")->emit("gameStart", true);
     EXPECT_EQ(screens(), (Lines{"Level1", "PauseButton"}));
     EXPECT_EQ(take(), levelStart(1));

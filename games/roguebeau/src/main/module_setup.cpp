@@ -5,6 +5,7 @@
 #include "bottom/levels/level2.hpp"
 #include "bottom/levels/level3.hpp"
 #include "kit/game_obj.hpp"
+#include "kit/sound_manager.hpp"
 #include "pg/domain.hpp"
 #include "screens/tutorial.hpp"
 #include "top/flirt_bar.hpp"
@@ -20,6 +21,8 @@ void defineBoyfriend(pg::Domain& d) {
 
 void setUpModule(pg::Domain& d) {
     kit::GameObj::useProfile(kit::Profile::Roguebeau);
+    // This game's sound manager is the one copy that writes no debug traces.
+    kit::SoundManager::configure({.traces = false});
     d.defineClass<Tutorial>(Tutorial::kClassName);
     d.defineClass<Level1>(Level1::kClassName);
     d.defineClass<Level2>(Level2::kClassName);
