@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     pg::App::get().setScreen(o.width, o.height, pg::App::get().screenDpi());
     if (!o.headless) pg::Mixer::instance().openDevice();
     if (!o.pushToken.empty()) pg::PushClient::injectToken(o.pushToken);
+    for (const auto& message : o.pushMessages) pg::PushClient::injectMessage(message);
 
     pg::PlayerOptions player;
     player.width = o.width;

@@ -115,7 +115,10 @@ void AndroidPNSHelper::takeBadge(const pg::Value& badge) {
 
 void AndroidPNSHelper::onPushMessage(pg::Event& e) {
     const pg::Value& payload = e.data;
-    if (!payload.isObject()) return;
+    if (!payload.isObject()) {
+        pg::log::debug("push: a message without an object payload was ignored");
+        return;
+    }
     pg::Value badge = payload.get("badge");
     if (!badge.isNullish()) takeBadge(badge);
 }
@@ -123,13 +126,19 @@ void AndroidPNSHelper::onPushMessage(pg::Event& e) {
 void AndroidPNSHelper::onInvoke(pg::Event& e) {
     if (e.text != "openUrl") return;
     pg::Value first = e.data.at(0);
-    if (!first.isText()) return;
+    if (!first.isText()) {
+        pg::log::debug("push: a launch without a payload text was ignored");
+        return;
+    }
     auto parsed = pg::tryParseJson(first.toText(), nullptr, kLaunchLimits);
     if (!parsed) {
         pg::log::debug("push: a launch payload that is not JSON was ignored");
         return;
     }
-    if (!parsed->isObject()) return;
+    if (!parsed->isObject()) {
+        pg::log::debug("push: a launch payload that is not a JSON object was ignored");
+        return;
+    }
     pg::Value badge = parsed->get("badge");
     if (badge.truthy()) takeBadge(badge);
     pg::Value address = parsed->get("open_url");

@@ -15,6 +15,8 @@ const char* const kUsage =
     "  --settings FILE          the settings file (back-end addresses, ids and keys)\n"
     "  --data-dir DIR           where the save stores and the analytics log are kept\n"
     "  --push-token T           the device token the push client hands over\n"
+    "  --push-message JSON      a push message the push client delivers once registered,\n"
+    "                           e.g. --push-message '{\"badge\":2}' (repeatable)\n"
     "  --launch REASON ARGS     launch the app with a reason and its arguments (a JSON array,\n"
     "                           or one argument text), e.g. --launch openUrl '{\"badge\":3}'\n"
     "  --size WxH               window and screen size in pixels (default 1280x720)\n";
@@ -67,6 +69,9 @@ bool parseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             if (!value(o.dataDir)) return false;
         } else if (a == "--push-token") {
             if (!value(o.pushToken)) return false;
+        } else if (a == "--push-message") {
+            if (!value(v)) return false;
+            o.pushMessages.push_back(std::move(v));
         } else if (a == "--launch") {
             HostOptions::Launch launch;
             if (!value(launch.reason)) return false;

@@ -16,6 +16,7 @@ struct HostOptions {
     std::string settingsFile;   // else the default settings file
     std::string dataDir;        // else the default data directory
     std::string pushToken;      // handed over by the push client at registration
+    std::vector<std::string> pushMessages;   // payloads delivered once the push client registers
     struct Launch {
         std::string reason;
         pg::Value arguments;   // an array of texts

@@ -57,7 +57,10 @@ void PushClient::injectToken(std::string token) {
 void PushClient::injectMessage(std::string_view payloadJson) {
     auto parsed = tryParseJson(payloadJson, nullptr, kPayloadLimits);
     Value payload = parsed && parsed->isObject() ? *parsed : Value();
-    if (!parsed) log::debug("push: a message payload is not JSON; handed over without it");
+    if (!parsed)
+        log::debug("push: a message payload is not JSON; handed over without it");
+    else if (!parsed->isObject())
+        log::debug("push: a message payload is not a JSON object; handed over without it");
     auto& client = get();
     if (!client.registered_) {
         client.queued_.push_back(payload);

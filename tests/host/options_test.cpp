@@ -12,7 +12,8 @@ TEST(HostOptions, EveryOptionIsRead) {
     HostOptions o;
     std::string error;
     ASSERT_TRUE(host::parseOptions({"--headless", "--seconds", "2.5", "--screenshot", "a.png", "--settings", "s.json",
-                                    "--data-dir", "d", "--push-token", "tok", "--size", "800x480", "--launch",
+                                    "--data-dir", "d", "--push-token", "tok", "--push-message", R"({"badge":2})",
+                                    "--push-message", "{}", "--size", "800x480", "--launch",
                                     "openUrl", R"(["{\"badge\":3}", 7])"},
                                    o, error))
         << error;
@@ -22,6 +23,7 @@ TEST(HostOptions, EveryOptionIsRead) {
     EXPECT_EQ(o.settingsFile, "s.json");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.pushToken, "tok");
+    EXPECT_EQ(o.pushMessages, (Args{R"({"badge":2})", "{}"}));
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 480);
     ASSERT_TRUE(o.launch);

@@ -24,6 +24,9 @@ bool logMentions(const std::string& text) {
     return std::any_of(lines.begin(), lines.end(), [&](auto& l) { return l.find(text) != std::string::npos; });
 }
 
+// Whether the push side said in the debug log that it ignored something.
+bool tracedPush() { return logMentions("push: "); }
+
 TEST(HostPush, TokenIsReportedOnceAndAgainOnlyWhenItChanges) {
     pgscenario::HostScenario s(withToken("tokenT"));
     s.start();
@@ -85,25 +88,30 @@ TEST(HostPush, BadgesFromPushMessages) {
     struct Case {
         std::string payload;
         pg::Value stored;   // undefined: what was there stays
+        bool traced = false;   // a debug line says what was ignored
     };
     const Case cases[] = {
         {R"({"badge":3})", "3"},
         {R"({"badge":0})", "0"},
         {R"({"badge":"7"})", "7"},
         {R"({"badge":2.5})", "2.5"},
-        {R"({"badge":{"n":1}})", {}},   // neither a number nor a text
-        {R"({"badge":[1]})", {}},
-        {R"({"badge":true})", {}},
+        {R"({"badge":{"n":1}})", {}, true},   // neither a number nor a text
+        {R"({"badge":[1]})", {}, true},
+        {R"({"badge":true})", {}, true},
         {R"({"badge":null})", {}},
         {R"({"alert":"hi"})", {}},
-        {"not json", {}},
-        {"[1,2]", {}},
+        {"not json", {}, true},
+        {"[1,2]", {}, true},
+        {R"({"badge":3,"pad":")" + std::string(200'000, 'x') + R"("})", {}, true},   // over the size limit
     };
     for (const auto& c : cases) {
         AndroidPNSHelper::getInstance().setBadge("before");
+        pg::log::clearRecent();
         s.injectPushMessage(c.payload);
+        const std::string shown = c.payload.substr(0, 40);
         pg::Value expected = c.stored.isUndefined() ? pg::Value("before") : c.stored;
-        EXPECT_EQ(s.store("gcmSO", "badgeNumber"), expected) << c.payload;
+        EXPECT_EQ(s.store("gcmSO", "badgeNumber"), expected) << shown;
+        EXPECT_EQ(tracedPush(), c.traced) << shown;
     }
 }
 
@@ -117,28 +125,32 @@ TEST(HostPush, LaunchPayloads) {
         pg::Value arguments;
         pg::Value badge;        // undefined: unchanged
         std::string opened;     // "" : nothing opened
+        bool traced = false;    // a debug line says what was ignored
     };
     auto one = [](const char* text) { return pg::Value::array({pg::Value(text)}); };
     const Case cases[] = {
         {"openUrl", one(R"({"badge":3,"open_url":"https://promo.example/x"})"), "3", "https://promo.example/x"},
         {"openUrl", one(R"({"badge":0,"open_url":""})"), {}, ""},
         {"openUrl", one(R"({"badge":"0"})"), "0", ""},
-        {"openUrl", one(R"({"badge":{"x":1}})"), {}, ""},
+        {"openUrl", one(R"({"badge":{"x":1}})"), {}, "", true},
         {"openUrl", one(R"j({"open_url":"javascript:alert(1)"})j"), {}, ""},
         {"openUrl", one(R"({"open_url":"file:///etc/passwd"})"), {}, ""},
         {"openUrl", one(R"({"open_url":42})"), {}, ""},
-        {"openUrl", one("not json"), {}, ""},
-        {"openUrl", one(R"([{"badge":3}])"), {}, ""},
-        {"openUrl", one("7"), {}, ""},
-        {"openUrl", pg::Value::array(), {}, ""},
-        {"openUrl", pg::Value("a text, not a list"), {}, ""},
+        {"openUrl", one("not json"), {}, "", true},
+        {"openUrl", one(R"([{"badge":3}])"), {}, "", true},
+        {"openUrl", one("7"), {}, "", true},
+        {"openUrl", one((R"({"badge":3,"pad":")" + std::string(100'000, 'x') + R"("})").c_str()), {}, "", true},
+        {"openUrl", pg::Value::array(), {}, "", true},
+        {"openUrl", pg::Value("a text, not a list"), {}, "", true},
         {"otherReason", one(R"({"badge":5,"open_url":"https://promo.example/y"})"), {}, ""},
     };
     for (const auto& c : cases) {
         AndroidPNSHelper::getInstance().setBadge("before");
         std::size_t opened = s.opened().size();
+        pg::log::clearRecent();
         s.injectLaunch(c.reason, c.arguments);
-        SCOPED_TRACE(c.reason + " " + pg::toJson(c.arguments));
+        SCOPED_TRACE(c.reason + " " + pg::toJson(c.arguments).substr(0, 60));
+        EXPECT_EQ(tracedPush(), c.traced);
         EXPECT_EQ(s.store("gcmSO", "badgeNumber"), c.badge.isUndefined() ? pg::Value("before") : c.badge);
         if (c.opened.empty()) {
             EXPECT_EQ(s.opened().size(), opened);
