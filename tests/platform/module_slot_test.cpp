@@ -42,7 +42,8 @@ TEST_F(ModuleTest, EveryLoadStartsFreshAndNothingOfAnUnloadedModuleRunsOn) {
 }
 
 TEST_F(ModuleTest, AModuleThatCannotBeLoadedLeavesTheSlotEmpty) {
-    for (const char* name : {"no_such_module", "../fixture_module", ""}) {
+    // libpgplatform is a library beside the modules, but no module: it has no entry point.
+    for (const char* name : {"no_such_module", "../fixture_module", "", "libpgplatform"}) {
         slot->load(name);
         EXPECT_EQ(slot->childCount(), 0u) << name;
         EXPECT_EQ(rec.take(), (std::vector<std::string>{"failed"})) << name;

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "pg/app.hpp"
 #include "pg/domain.hpp"
 #include "pg/log.hpp"
 
@@ -223,7 +224,7 @@ TEST_F(SaveStoreTest, FlushFailureMidWriteKeepsTheOldFile) {
     signal(SIGXFSZ, oldHandler);
 }
 
-TEST_F(SaveStoreTest, FlushAllWritesEveryOpenStore) {
+TEST_F(SaveStoreTest, FlushAllWritesEveryOpenStoreAndGoingToTheBackgroundDoesToo) {
     std::multiset<std::string> writes;
     SaveStore::onWrite = [&](const std::string& name) { writes.insert(name); };
     SaveStore::open("one")->set("k", 1);
@@ -231,6 +232,13 @@ TEST_F(SaveStoreTest, FlushAllWritesEveryOpenStore) {
     SaveStore::flushAll();
     EXPECT_EQ(writes, (std::multiset<std::string>{"one", "two"}));
     EXPECT_EQ(readFile(dir / "two.json"), R"({"k":2})");
+
+    writes.clear();
+    SaveStore::open("two")->set("k", 3);
+    pg::App::get().deactivate();
+    EXPECT_EQ(writes, (std::multiset<std::string>{"one", "two"}));
+    EXPECT_EQ(readFile(dir / "two.json"), R"({"k":3})");
+    pg::App::get().activate();
 }
 
 // A module's domain holds the stores it opened until it ends.
