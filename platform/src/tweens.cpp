@@ -189,7 +189,7 @@ void Tweens::ensureTicking() {
 }
 
 void Tweens::apply(Tween& t, double k) {
-    auto node = t.node.lock();
+    const auto& node = t.node;
     for (auto& p : t.props) {
         double v = p.from + (p.to - p.from) * k;
         if (p.which < 0) {
@@ -209,17 +209,13 @@ void Tweens::update() {
         if (it == tweens_.end()) continue;
         Tween& t = it->second;
         if (now < t.start) continue;
-        if (!t.call && t.node.expired() && !t.set) {
-            tweens_.erase(it);
-            continue;
-        }
         for (auto& p : t.props) {
             if (p.started) continue;
             p.started = true;
             if (p.which < 0)
                 p.from = t.get ? t.get() : 0;
-            else if (auto n = t.node.lock())
-                p.from = read(*n, p.which);
+            else if (t.node)
+                p.from = read(*t.node, p.which);
         }
         double k = t.duration > 0 ? double(now - t.start) / double(t.duration) : 1.0;
         bool done = k >= 1;
@@ -230,6 +226,7 @@ void Tweens::update() {
         auto still = tweens_.find(id);
         if (still == tweens_.end()) continue;
         auto onComplete = std::move(still->second.opts.onComplete);
+        auto target = std::move(still->second.node);   // alive until its completion returns
         tweens_.erase(still);
         run(domain_, onComplete, "completion");
     }

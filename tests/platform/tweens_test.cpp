@@ -70,3 +70,38 @@ TEST(Tweens, DelayedCallsFireExactlyAndEasesKeepTheirEnds) {
     }
     EXPECT_NEAR(ease(Ease::CircOut, 0.5), std::sqrt(0.75), 1e-12);
 }
+
+TEST(Tweens, ATargetDroppedByEveryoneElseRunsToItsEndAndIsThenLetGo) {
+    pgtest::Harness h;
+    auto parent = std::make_shared<Container>();
+    auto child = std::make_shared<Node>();
+    parent->addChild(child);
+    std::weak_ptr<Node> watch = child;
+    double endAlpha = -1;
+    Domain::host().tweens().to(child, 0.3, TweenTo{.alpha = 0},
+                               {.onComplete = [&] { endAlpha = watch.lock() ? watch.lock()->alpha() : -1; }});
+    parent->removeChild(child.get());
+    child.reset();
+    h.ms(100);
+    EXPECT_FALSE(watch.expired());
+    h.ms(300);
+    EXPECT_DOUBLE_EQ(endAlpha, 0);
+    EXPECT_TRUE(watch.expired());
+}
+
+TEST(Tweens, EveryPropertyReachesItsTarget) {
+    pgtest::Harness h;
+    auto n = std::make_shared<Node>();
+    Domain::host().tweens().to(n, 0.2,
+                               TweenTo{.scaleX = 2, .scaleY = 0.5, .rotation = 90, .glowAlpha = 0.8, .glowBlur = 12,
+                                       .glowStrength = 3});
+    h.ms(300);
+    EXPECT_DOUBLE_EQ(n->scaleX(), 2);
+    EXPECT_DOUBLE_EQ(n->scaleY(), 0.5);
+    EXPECT_DOUBLE_EQ(n->rotation(), 90);
+    ASSERT_TRUE(n->glow());
+    EXPECT_DOUBLE_EQ(n->glow()->alpha, 0.8);
+    EXPECT_DOUBLE_EQ(n->glow()->blurX, 12);
+    EXPECT_DOUBLE_EQ(n->glow()->blurY, 12);
+    EXPECT_DOUBLE_EQ(n->glow()->strength, 3);
+}

@@ -3,6 +3,8 @@
 // never touches the host's. Tweens run on the clock, not on frames: they go on at frame rate 0.
 // A new tween of the same target and property replaces the running one for that property; a
 // cancelled tween never calls its completion. Delayed calls of the engine are stopped with it.
+// A tween holds its target while it runs, so a target dropped by everyone else still reaches its
+// end values and its completion.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -69,7 +71,7 @@ private:
     };
     struct Tween {
         const void* key = nullptr;
-        std::weak_ptr<Node> node;
+        std::shared_ptr<Node> node;   // held while the tween runs
         std::function<double()> get;
         std::function<void(double)> set;
         std::vector<Prop> props;
