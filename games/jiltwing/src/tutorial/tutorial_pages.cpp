@@ -30,9 +30,7 @@ void _2sttextcopy_70::onContinue(pg::Event& e) {
     if (auto* clip = dynamic_cast<pg::Clip*>(up)) clip->play();
 }
 
-TutorialSteps::TutorialSteps() : StoppingClip("tut_steps", {1, 60}) {
-    onFrame(59, [this] { showFrame(60); });
-}
+TutorialSteps::TutorialSteps() : StoppingClip("tut_steps", {1, 60}) {}
 
 _3sttext_73::_3sttext_73() : pg::Clip("_3sttext_73") {
     onFrame(1, [this] {

@@ -17,9 +17,7 @@ private:
 };
 
 // The tutorial's second page: the principal's page, his walk in, then the watching page (frame
-// 60), each still. The watching page is reached by a jump from frame 59 rather than by playing
-// on: children that appear as a clip plays are made by the runtime outside the module's domain,
-// where the page's class is unknown.
+// 60), each still.
 class TutorialSteps : public StoppingClip {
 public:
     TutorialSteps();

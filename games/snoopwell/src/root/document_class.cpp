@@ -43,15 +43,6 @@ DocumentClass::DocumentClass() : kit::KitDocument(kSymbol) {
 
 DocumentClass::~DocumentClass() {
     if (_instance == this) _instance = nullptr;
-    // Listeners of a dead root would keep a later root at the same address from registering.
-    auto& app = pg::App::get();
-    app.unlisten(pg::events::networkChange, pg::Handler(this, &DocumentClass::checkNetConnection));
-    app.unlisten(pg::events::activate, pg::Handler(this, &DocumentClass::handleActivate));
-    app.unlisten(pg::events::deactivate, pg::Handler(this, &DocumentClass::handleDeactivate));
-    auto& s = pg::Runtime::get().stage();
-    s.unlisten("gamePaused", pg::Handler(this, &DocumentClass::onPauseGame));
-    s.unlisten("gameResumed", pg::Handler(this, &DocumentClass::onResumeGame));
-    s.unlisten("gameClosed", pg::Handler(this, &DocumentClass::onCloseGame));
 }
 
 DocumentClass* DocumentClass::rootOf(pg::Node& n) { return of<DocumentClass>(n); }
