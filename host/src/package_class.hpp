@@ -110,6 +110,7 @@ private:
     void handleKeys(pg::Event& e);
     void showBackAlert();
     static void restoreFullScreen();
+    static void openStorePage();
 
     // Stage-event listeners.
     void listenToGames();
