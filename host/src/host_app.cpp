@@ -10,6 +10,7 @@
 #include "pg/domain.hpp"
 #include "pg/runtime.hpp"
 #include "pg/stage.hpp"
+#include "rate_pop_up_clip.hpp"
 #include "volume_control_main.hpp"
 
 namespace host {
@@ -20,6 +21,7 @@ std::shared_ptr<PackageClass> startHost(const std::filesystem::path& artFile) {
     domain.setArt(art);
     domain.defineClass<LevelSelect_3>("LevelSelect_3");
     domain.defineClass<VolumeControl_Main>("VolumeControl_Main");
+    domain.defineClass<RatePopUpClip>("RatePopUpClip");
 
     PackageClass::resetClassState();
     AdHelper::reset();

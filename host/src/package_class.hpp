@@ -25,6 +25,7 @@
 namespace host {
 
 class FeedBackPopup;
+class RatePopUpClip;
 
 class PackageClass : public pg::Clip {
 public:
@@ -66,6 +67,13 @@ public:
     void onRateUsClick();
     void updateRateIncrement();
     void checkNetConnection();
+
+    // The host's own rating pop-up, held in `customRatePopup` by whoever places one (nothing in
+    // the app does yet). customRate opens the store page when online and plays the pop-up on;
+    // offline it shows the offline alert and leaves the pop-up on its question.
+    std::shared_ptr<RatePopUpClip> customRatePopup;
+    void customRate();
+    void removeCustomRatePopUp();
 
     // Promotion sticker.
     void initYoYo(const std::shared_ptr<pg::Container>& stickerLoader);
@@ -110,6 +118,7 @@ private:
     void handleKeys(pg::Event& e);
     void showBackAlert();
     static void restoreFullScreen();
+    static void openStorePage();
 
     // Stage-event listeners.
     void listenToGames();

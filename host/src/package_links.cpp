@@ -63,7 +63,6 @@ void PackageClass::updateRateIncrement() {
 }
 
 void PackageClass::onRateUsClick() {
-    std::string appId = pg::App::get().applicationId();
     if (!netConnectionAvailable) {
         showNetConnectionAlert();
         return;
@@ -71,7 +70,13 @@ void PackageClass::onRateUsClick() {
     geekBool = true;
     pg::Analytics::get().logEvent("Rate Us");
     flushSharedObjectData();
-    pg::Browser::open(pg::Settings::instance().get(pg::setting::storePagePrefix) + appId, {"market"});
+    openStorePage();
+}
+
+// The app's id is read at each opening, as the application descriptor gives it then.
+void PackageClass::openStorePage() {
+    pg::Browser::open(pg::Settings::instance().get(pg::setting::storePagePrefix) + pg::App::get().applicationId(),
+                      {"market"});
 }
 
 void PackageClass::onMoreGamesClick() {
