@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/net_connection.hpp"
 #include "pg/clip.hpp"
 #include "pg/connectivity.hpp"
 #include "pg/image_loader.hpp"
@@ -87,7 +88,7 @@ public:
     // Read by tests and the scenario harness.
     const std::shared_ptr<pg::ModuleSlot>& loader() const { return loader_; }
     int levelNum() const { return levelNum_; }
-    const std::shared_ptr<pg::ConnectivityMonitor>& monitor() const { return monitor_; }
+    const std::shared_ptr<pg::ConnectivityMonitor>& monitor() const { return net_.monitor(); }
     const std::shared_ptr<FeedBackPopup>& lastFeedBack() const { return _fb; }
     const std::shared_ptr<pg::Node>& homePopup() const { return HomePopup; }
     const std::shared_ptr<pg::RatingPrompt>& ratingClient() const { return ratePopup_; }
@@ -138,7 +139,6 @@ private:
     void initRatePopUp();
     void onRatePopup(pg::Event& e);
     void onNetworkChange(pg::Event& e);
-    void announceStatus(pg::Event& e);
 
     // Sticker and tiles.
     std::shared_ptr<pg::Container> stickerHolder() const;
@@ -154,7 +154,7 @@ private:
     std::shared_ptr<pg::ModuleSlot> loader_;
     int levelNum_ = 0;
     std::string freqURL_;
-    std::shared_ptr<pg::ConnectivityMonitor> monitor_;
+    kit::NetConnection net_{netConnectionAvailable};
     std::shared_ptr<FeedBackPopup> _fb;
     std::vector<std::shared_ptr<pg::ImageLoader>> _thumbnailLoaders;
     std::shared_ptr<pg::Node> HomePopup;

@@ -91,21 +91,7 @@ void PackageClass::onMoreGamesClick() {
 
 void PackageClass::onNetworkChange(pg::Event&) { checkNetConnection(); }
 
-void PackageClass::checkNetConnection() {
-    // A replaced monitor would go on probing and reporting for ever.
-    if (monitor_) {
-        monitor_->unlisten(pg::events::status, pg::Handler(this, &PackageClass::announceStatus));
-        monitor_->stop();
-    }
-    monitor_ = std::make_shared<pg::ConnectivityMonitor>(pg::Settings::instance().get(pg::setting::probeUrl));
-    monitor_->listen(pg::events::status, pg::Handler(this, &PackageClass::announceStatus));
-    monitor_->start();
-}
-
-void PackageClass::announceStatus(pg::Event&) {
-    netConnectionAvailable = false;
-    if (monitor_ && monitor_->available()) netConnectionAvailable = true;
-}
+void PackageClass::checkNetConnection() { net_.check(); }
 
 void PackageClass::showNetConnectionAlert() {
     if (!pg::Dialog::offered()) return;

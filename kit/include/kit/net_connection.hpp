@@ -19,6 +19,7 @@ public:
     ~NetConnection() override;
 
     void check();
+    const std::shared_ptr<pg::ConnectivityMonitor>& monitor() const { return monitor_; }
 
 private:
     void announceStatus();
