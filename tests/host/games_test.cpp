@@ -131,7 +131,9 @@ TEST_F(HostGames, HomeThenYesClosesTheGameAndRestoresTheMenu) {
     s.backend().reply("/tiles/a.png", {404, ""});
     std::size_t configRequests = s.requests("/games/init").size();
     ASSERT_TRUE(s.tapHome());
+    s.harness().stage().setFullScreen(false);
     ASSERT_TRUE(s.answer("Yes"));
+    EXPECT_TRUE(s.harness().stage().fullScreen());
     EXPECT_EQ(s.signals(), (Strings{"gamePaused", "gameClosed"}));
     EXPECT_EQ(fixtureNotes().back(), "gameClosed flag false");
     EXPECT_TRUE(domain->tornDown());
