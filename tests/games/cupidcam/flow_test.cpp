@@ -1,6 +1,8 @@
 // The root's flow: title and intro music, the story's Skip and Continue, the level select and
-// its locks, the win and lose frames with the host's events, their buttons and the unlocks.
+// its locks, the win and lose frames with the host's events, their buttons and the unlocks,
+// and the watch on the network.
 #include "cupidcam_fixture.hpp"
+#include "network_watch.hpp"
 #include "pg/app.hpp"
 #include "pg/stage.hpp"
 #include "story/anim_mc.hpp"
@@ -63,6 +65,15 @@ TEST_F(CupidcamFlow, TheBubbleOffersContinueAtItsFrame345) {
     ASSERT_TRUE(tap("anim_mc.continue_mc"));
     EXPECT_EQ(root->label(), "LevelSelection");
     EXPECT_EQ(take(), (Lines{"CCR - Continue from Intro"}));
+}
+
+TEST_F(CupidcamFlow, EachNetworkChangeReplacesTheMonitorAndTheFlagFollowsTheNewest) {
+    pgtest::ReachableProbe probe;
+    toTitle();
+    using Root = cupidcam::DocumentClass_CC7;
+    pg::App::get().networkChanged();
+    ASSERT_TRUE(h.waitFor([] { return Root::netConnectionAvailable; }));
+    pgtest::expectEachNetworkChangeReplacesTheMonitor(h, probe, Root::netConnectionAvailable);
 }
 
 TEST_F(CupidcamFlow, TheFirstLevelSelectOpensOnlyLevelOne) {

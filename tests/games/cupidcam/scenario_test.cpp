@@ -1,6 +1,7 @@
 // A scripted player through the real host, headless: menu slot 6, the tutorial and a win of
 // level 1, which opens level 2 in the store; a later run of the app sees it open, and a lost
-// level logs exactly one lose event. The host's dialog does not pause the game.
+// level logs exactly one lose event. The host's dialog, raised by the Back key, does not pause the
+// game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,8 +59,10 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
     const pgscenario::LogMark loss(s);
     ASSERT_TRUE(p.tap("level_2"));
     ASSERT_TRUE(p.scene());
-    // The host's dialog covers the game, which runs on behind it.
-    ASSERT_TRUE(s.tapHome());
+    // The Back key raises only the host's dialog, which covers the game: it runs on behind it.
+    s.pressBack();
+    ASSERT_EQ(s.openDialogs().size(), 1u);
+    EXPECT_EQ(s.openDialogs()[0].message, "Do you want to select another Love Course?");
     const int frame = p.scene()->frame();
     s.frames(24);
     EXPECT_EQ(p.scene()->frame(), frame + 24);

@@ -41,6 +41,11 @@ TEST_F(Flow, WinAndLoseLeadOnAsTheirButtonsSay) {
     EXPECT_EQ(screens(), (Lines{"Level1", "LevelWinScreen"})) << "the won level stays under the screen; the pause button goes";
     EXPECT_EQ(take(), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 1"} + kEndOpens));
     EXPECT_TRUE(kit::SoundManager::callBack().inGameSound().empty()) << "the end screens are silent";
+    // The won level may still speak of its pause button, which is gone: nothing happens.
+    level().emit("Hide Pause Btn", true);
+    level().emit("pausebutton", true);
+    EXPECT_EQ(screens(), (Lines{"Level1", "LevelWinScreen"}));
+    EXPECT_EQ(take(), Lines{});
     const auto sounds = soundsStarted().size();
     ASSERT_TRUE(tap("LevelWinScreen.next_btn"));
     EXPECT_EQ(screens(), (Lines{"Level2", "PauseButton"}));
@@ -176,6 +181,7 @@ TEST_F(Flow, TheHostsPauseRestartsOnlyACountdownItStopped) {
         {"while it runs", [](Flow& f) { f.toLevelOne(); }, true},
         {"under the pause menu", [](Flow& f) { f.toLevelOne(); ASSERT_TRUE(f.tap("PauseButton")); }, false},
         {"on the win screen", [](Flow& f) { f.toLevelOne(); f.winLevel(); }, false},
+        {"on the game-over screen", [](Flow& f) { f.toLevelOne(); f.h.ms(122000); ASSERT_EQ(f.top(), "GameOverScreen"); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);

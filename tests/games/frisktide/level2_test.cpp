@@ -53,7 +53,18 @@ struct Park : fkt_test::Fixture {
         ASSERT_GE(untilArmed(path), 0) << path;
         ASSERT_TRUE(tapPart(path)) << path;
     }
+    // The chain's taps in turn; the bike boy once the task clip has come to rest at "flowerHand"
+    // (he is armed a little earlier, at "withFlower").
+    void walkChain(const std::vector<std::string>& taps) {
+        for (const auto& t : taps) {
+            if (t == "bikeBoy_mc") framesUntil([this] { return task()->frameLabel() == "flowerHand"; });
+            tapWhenArmed(t);
+        }
+    }
 };
+
+const std::vector<std::string> kToBikeBoy = {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc", "boyFriend_mc",
+                                             "flowers_mc", "bikeBoy_mc"};
 
 TEST_F(Park, TheChainGoesRoundWithItsFlagsAndPanel) {
     startPlay();
@@ -114,24 +125,33 @@ TEST_F(Park, TheChainGoesRoundWithItsFlagsAndPanel) {
     EXPECT_FALSE(l->withFlower);
 }
 
-// What the end of a catch pause does in each step of the chain, after the first catch.
+// What the end of a catch pause does in each step of the chain, after the first catch or a
+// later one: the chain goes on from the step (a catch during the bike ride starts it again from
+// the bone), and the boyfriend stands at his first frame with his figure's cycle started afresh.
 TEST_F(Park, TheEndOfACatchPauseResumesTheChain) {
     struct Case {
-        int step;
+        int step, catches;
         std::vector<std::string> taps;
         std::string panel;
-        const char* armedAfter;   // "" when the restore's wait pose carries on
+        const char* armedAfter;
+        int stepAfter;
     };
     const Case cases[] = {
-        {0, {}, "bone", "bone_mc"},
-        {2, {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc"}, "bike", "boyFriend_mc"},
-        {3, {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc", "boyFriend_mc", "flowers_mc"}, "topClick", "bikeBoy_mc"},
+        {0, 1, {}, "bone", "bone_mc", 0},
+        {0, 2, {}, "bone", "bone_mc", 0},
+        {2, 1, {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc"}, "bike", "boyFriend_mc", 2},
+        {3, 1, {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc", "boyFriend_mc", "flowers_mc"}, "topClick", "bikeBoy_mc", 3},
+        {6, 1, fkt_test::operator+(kToBikeBoy, {"can_mc", "bike_mc"}), "bone", "bone_mc", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.step);
+        SCOPED_TRACE(std::to_string(c.step) + " after catch " + std::to_string(c.catches));
         reset();
         startPlay();
-        for (const auto& t : c.taps) tapWhenArmed(t);
+        for (int i = 1; i < c.catches; ++i) {
+            caughtNow();
+            ASSERT_GT(framesUntil([this] { return !l->inCatchPause(); }), 0);
+        }
+        walkChain(c.taps);
         ASSERT_EQ(l->girlCounter, c.step);
         caughtNow();
         EXPECT_TRUE(boyfriend()->visible());
@@ -144,6 +164,12 @@ TEST_F(Park, TheEndOfACatchPauseResumesTheChain) {
         EXPECT_TRUE(boyArmed());
         EXPECT_TRUE(l->canKiss);
         EXPECT_FALSE(l->TrueFalse);
+        EXPECT_EQ(l->girlCounter, c.stepAfter);
+        EXPECT_EQ(boyfriend()->frame(), 1);
+        EXPECT_FALSE(boyfriend()->playing());
+        auto figure = partClip("boyFriend_mc.boy");
+        EXPECT_TRUE(figure->playing());
+        EXPECT_EQ(figure->frame(), 2);
     }
 }
 
@@ -170,7 +196,6 @@ TEST_F(Park, ACatchAtAWaitPoseIsRestoredBy34FramesLater) {
 // restore would bring back an earlier pose with the tapped target gone: the target then comes
 // back armed at its own wait pose, so the chain goes on.
 TEST_F(Park, ARestoreToAnEarlierPoseBringsTheTappedTargetBack) {
-    const std::vector<std::string> toBikeBoy = {"bone_mc", "boyFriend_mc.pocket_mc", "dog_mc.leash_mc", "boyFriend_mc", "flowers_mc", "bikeBoy_mc"};
     struct Case {
         std::vector<std::string> taps;
         const char* pose;
@@ -178,17 +203,14 @@ TEST_F(Park, ARestoreToAnEarlierPoseBringsTheTappedTargetBack) {
         int step;
     };
     const Case cases[] = {
-        {toBikeBoy, "flowerHand", "bikeBoy_mc", 3},
-        {fkt_test::operator+(toBikeBoy, {"can_mc"}), "bikehalt", "can_mc", 4},
+        {kToBikeBoy, "flowerHand", "bikeBoy_mc", 3},
+        {fkt_test::operator+(kToBikeBoy, {"can_mc"}), "bikehalt", "can_mc", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.back);
         reset();
         startPlay();
-        for (const auto& t : c.taps) {
-            if (t == "bikeBoy_mc") framesUntil([this] { return task()->frameLabel() == "flowerHand"; });
-            tapWhenArmed(t);
-        }
+        walkChain(c.taps);
         caughtNow();
         task()->stop();
         h.frames(34);

@@ -12,13 +12,11 @@
 #include "game/mc_game_8.hpp"
 #include "game_fixture.hpp"
 #include "kit_sounds.hpp"
-#include "loopback_server.hpp"
 #include "module_setup.hpp"
-#include "pg/defaults.hpp"
+#include "network_watch.hpp"
 #include "pg/log.hpp"
 #include "pg/mixer.hpp"
 #include "pg/save_store.hpp"
-#include "pg/settings.hpp"
 #include "player.hpp"
 #include "root/document_class.hpp"
 
@@ -28,20 +26,15 @@ using pgtest::Lines;
 
 class Fixture : public pgtest::GameFixture, protected Player {
 protected:
-    pgtest::LoopbackServer probe;
+    pgtest::ReachableProbe probe;
 
     Fixture()
         : pgtest::GameFixture({.name = "meetmuse", .stageWidth = 1024, .stageHeight = 600}),
           Player(h, [this] { return gameClip(); }) {
         pg::log::setEcho(false);
         pg::Mixer::instance().reset();
-        probe.reply("/probe", {200, "ok"});
-        pg::Settings::instance().set(pg::setting::probeUrl, probe.url("/probe"));
     }
-    ~Fixture() override {
-        drop();
-        pg::Settings::instance().reset();
-    }
+    ~Fixture() override { drop(); }
 
     // The real module, as the host loads it; it stands on its title after its three frames.
     void loadModule(std::uint64_t seed = 1) {

@@ -125,26 +125,8 @@ TEST_F(MeetmuseStart, SetsShowAllAndTurnsTheStageOnEveryActivation) {
 TEST_F(MeetmuseStart, EachNetworkChangeReplacesTheMonitorAndTheFlagFollowsTheNewest) {
     startInProcess();
     using Root = meetmuse::DocumentClass_MT8;
-    ASSERT_TRUE(h.waitFor([] { return Root::netConnectionAvailable; }));
-    auto& domain = pg::Domain::host();
-    const std::size_t owned = domain.ownedCount();
-    for (int i = 0; i < 4; ++i) {
-        const std::size_t before = probe.requests().size();
-        pg::App::get().networkChanged();
-        ASSERT_TRUE(h.waitFor([&] { return probe.requests().size() > before; }));
-        ASSERT_TRUE(h.waitFor([&] { return domain.ownedCount() == owned; })) << "an old monitor still runs";
-    }
-    // Only the newest monitor probes: a change now sends a single probe.
-    const std::size_t before = probe.requests().size();
-    pg::App::get().networkChanged();
-    ASSERT_TRUE(h.waitFor([&] { return domain.ownedCount() == owned && probe.requests().size() > before; }));
-    h.waitFor([] { return false; }, 150);
-    EXPECT_EQ(probe.requests().size(), before + 1);
-    EXPECT_TRUE(Root::netConnectionAvailable);
-
-    pg::Settings::instance().set(pg::setting::probeUrl, "http://127.0.0.1:1/probe");
-    pg::App::get().networkChanged();
-    EXPECT_TRUE(h.waitFor([] { return !Root::netConnectionAvailable; }));
+    ASSERT_TRUE(h.waitFor([] { return Root::netConnectionAvailable; })) << "the root checks at its start";
+    pgtest::expectEachNetworkChangeReplacesTheMonitor(h, probe, Root::netConnectionAvailable);
 }
 
 TEST_F(MeetmuseStart, TheHostsSignalsChangeNothing) {

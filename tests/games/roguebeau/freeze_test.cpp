@@ -2,6 +2,7 @@
 // without the host's leave dialog up.
 #include <gtest/gtest.h>
 
+#include "pg/mixer.hpp"
 #include "roguebeau_fixture.hpp"
 
 namespace {
@@ -13,6 +14,12 @@ using Freeze = Fixture;
 bool playRuns() { return GenericLevel::timer1->running(); }
 bool countdownRuns() { return GenericLevel::levelTimeObj->running(); }
 double rate() { return pg::Runtime::get().frameRate(); }
+std::size_t mixerRecords() { return pg::Mixer::instance().history().size(); }
+// The level's music, the one sound the manager holds, still sounding.
+bool musicPlays() {
+    const auto& sounds = kit::SoundManager::callBack().inGameSound();
+    return sounds.size() == 1 && sounds[0]->linkName() == "Level1Sound" && sounds[0]->soundChannel()->playing();
+}
 
 TEST_F(Freeze, APauseStopsTheRunningTimersAndTheResumeRestartsOnlyThose) {
     toLevelOne();
@@ -60,11 +67,15 @@ TEST_F(Freeze, NothingRestartsUnderAnEndScreen) {
     EXPECT_EQ(hudTime(level()), "1:59");
 }
 
+// The music is left alone throughout: it goes on in the background and under the dialog.
 TEST_F(Freeze, TheBackgroundHoldsTheTimersUnlessTheHostsDialogIsUp) {
     toLevelOne();
+    const auto records = mixerRecords();
     pg::App::get().deactivate();
     EXPECT_EQ(rate(), 0);
     EXPECT_FALSE(countdownRuns());
+    h.ms(3000);
+    EXPECT_TRUE(musicPlays());
     pg::App::get().activate();
     EXPECT_EQ(rate(), 24);
     EXPECT_TRUE(countdownRuns());
@@ -87,6 +98,8 @@ TEST_F(Freeze, TheBackgroundHoldsTheTimersUnlessTheHostsDialogIsUp) {
     EXPECT_EQ(rate(), 24);
     EXPECT_TRUE(playRuns());
     EXPECT_TRUE(countdownRuns());
+    EXPECT_TRUE(musicPlays());
+    EXPECT_EQ(mixerRecords(), records) << "nothing stopped or started a sound";
 }
 
 TEST_F(Freeze, ADialogAnsweredWithinThe50msLeavesTheResumedGameRunning) {

@@ -135,6 +135,12 @@ TEST_F(Level, AfterTheThirdCatchTicksOneToThreeSendPauseButtonAndTheFourthLoses)
     EXPECT_FALSE(beefy(*l)->playing());
     releaseBoy(*l);
     EXPECT_EQ(pair(*l)->frame(), roguebeau::GirlChar::kCaughtFrame) << "her input ended for good";
+    const bool kissing = l->girl->isKissing;
+    holdBoy(*l);
+    h.frames(3);
+    EXPECT_EQ(pair(*l)->frame(), roguebeau::GirlChar::kCaughtFrame) << "... and a new press starts no hold";
+    EXPECT_EQ(l->girl->isKissing, kissing);
+    releaseBoy(*l);
     EXPECT_FALSE(l->get<pg::Node>("lose_pop_mc")->visible());
 
     h.ms(5000);

@@ -12,6 +12,7 @@ namespace {
 
 using rbx_test::Fixture;
 using rbx_test::Lines;
+using rbx_test::operator+;
 using Tutorial = Fixture;
 
 // The store's file as written now (empty when there is none).
@@ -33,6 +34,7 @@ TEST_F(Tutorial, ItsStepsLogTheirEventsAndItsEndIsRememberedForTheNextVisit) {
     EXPECT_EQ(tut->label(), "cheat_frame");
     EXPECT_FALSE(tut->playing()) << "the animation waits for its first step";
     // Each step: the button of its label, the label where the animation halts next, the event.
+    // A second press while the animation already plays on changes nothing but that event.
     const struct {
         const char* button;
         const char* haltsAt;
@@ -42,8 +44,15 @@ TEST_F(Tutorial, ItsStepsLogTheirEventsAndItsEndIsRememberedForTheNextVisit) {
                  {"ok_btn2", nullptr, {"RBX - Finish Tutorial"}}};
     for (const auto& s : steps) {
         SCOPED_TRACE(s.button);
-        ASSERT_TRUE(tap(std::string("Tutorial.tut_mc.") + s.button));
-        EXPECT_EQ(take(), s.logged);
+        const std::string button = std::string("Tutorial.tut_mc.") + s.button;
+        ASSERT_TRUE(tap(button));
+        const int frame = tut->frame();
+        ASSERT_TRUE(tut->playing());
+        ASSERT_TRUE(tap(button));
+        EXPECT_TRUE(tut->playing());
+        EXPECT_EQ(tut->frame(), frame);
+        EXPECT_FALSE(find("Tutorial.skip_mc")->visible());
+        EXPECT_EQ(take(), s.logged + s.logged);
         if (!s.haltsAt) break;
         h.frames(60);
         EXPECT_EQ(tut->label(), s.haltsAt);

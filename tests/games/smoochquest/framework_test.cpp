@@ -103,6 +103,18 @@ TEST(EventsManager, EdgeCases) {
         {"removing a group's nodes takes them out of their other groups too",
          [](Registry& r) { r.add(r.A, GroupList{{"g", "h"}}); r.m->removeAllFromGroup("g"); }, 0, 0,
          [](Registry& r) { return r.pos(r.A, "h") == -1 && r.m->getNode(*r.src, Registry::T, r.A); }},
+        // Each removal shrinks the list being emptied: taken from its back, none is skipped.
+        {"removing a group reaches every one of its nodes, however many",
+         [](Registry& r) {
+             r.add(r.A, GroupList{{"g", "h"}});
+             r.add(r.B, GroupList{{"g", "h"}});
+             r.add(r.A, GroupList{{"g", "h"}}, true, true);
+             r.m->removeAllFromGroup("g");
+         }, 0, 0,
+         [](Registry& r) {
+             return !r.src->isListening(Registry::T) && r.pos(r.A, "h") == -1 && r.pos(r.B, "h") == -1 &&
+                    r.pos(r.A, "h", true) == -1 && r.pos(r.A, "g", true) == -1;
+         }},
         {"a removal without autoRemove leaves the handler registered but out of its groups",
          [](Registry& r) { r.add(r.A, GroupList{{"g"}}); r.m->removeListener(*r.src, Registry::T, r.A, false); }, 1, 0,
          [](Registry& r) { return r.pos(r.A, "g") == -1; }},

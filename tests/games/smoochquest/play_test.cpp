@@ -8,7 +8,12 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-struct Play : smq_test::GameFixture {};
+struct Play : smq_test::GameFixture {
+    long kissSounds() {
+        const auto sounds = soundsStarted();
+        return std::count(sounds.begin(), sounds.end(), "kiss_snd");
+    }
+};
 
 }  // namespace
 
@@ -47,12 +52,16 @@ TEST_F(Play, APointIsScoredAtEachTickWhileKissingAndTheBarLagsOneTick) {
         EXPECT_EQ(kissBarFrame(), t.bar) << t.sampleMs;
         if (t.sampleMs == 3000) {
             at(3500);
+            // The kiss sound (0.9 s) ended long ago: the kiss goes on silently.
+            EXPECT_EQ(kissSounds(), 1);
+            EXPECT_EQ(coupleState(), "kiss");
             release();
             EXPECT_EQ(coupleState(), "idle");
         }
         if (t.sampleMs == 4000) {
             at(4200);
             ASSERT_TRUE(press());
+            EXPECT_EQ(kissSounds(), 2) << "a new press starts it again";
             at(4800);
             release();
         }

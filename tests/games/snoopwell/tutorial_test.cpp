@@ -79,6 +79,23 @@ TEST_F(Tutorial, TwoGoodPhotosFinishItAndOpenTheCaseSelect) {
     EXPECT_TRUE(shown("skip_mc")) << "a later visit offers Skip";
 }
 
+// The very first drag may take the viewfinder anywhere; from "part3" on it is put back inside
+// at once.
+TEST_F(Tutorial, TheBoundsHoldOnlyOnceTheFirstDragIsOver) {
+    startGame();
+    toTutorial();
+    auto vf = game().viewfinder();
+    drag(820 - vf->x(), 540 - vf->y(), false);
+    h.frames(10);
+    EXPECT_EQ(vf->x(), 820);
+    EXPECT_EQ(vf->y(), 540);
+    h.releaseAt(h.stage().pointer().x, h.stage().pointer().y);
+    ASSERT_EQ(game().holder()->label(), "part3");
+    h.frames(1);
+    EXPECT_EQ(vf->x(), 750);
+    EXPECT_EQ(vf->y(), 480);
+}
+
 TEST_F(Tutorial, TheViewfinderIsReachedThroughTheHintsOverIt) {
     startGame();
     toTutorial();

@@ -186,10 +186,11 @@ void Level2::endCatchPause() {
         flirtBoy_->playFrom(1);
         task_->playFrom(1);
         girl_->playFrom(1);
-        if (forlevelose == 1)
-            scene::playFrom(*this, "boyFriend_mc.boy", 2);
-        else
-            boyFriend_->showFrame(1);
+        // After a later catch he also goes back to his standing frame. His restore may have put
+        // him there already, and a jump to the frame he stands on runs no step: his figure is
+        // started here either way.
+        if (forlevelose != 1) boyFriend_->showFrame(1);
+        scene::playFrom(*this, "boyFriend_mc.boy", 2);
         canKiss = true;
         addMouseDown();
         break;
