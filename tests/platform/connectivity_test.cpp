@@ -107,7 +107,7 @@ TEST_F(ConnectivityTest, StopEndsProbesAndReports) {
 
     pg::App::get().networkChanged();
     h.ms(5000);
-    h.waitFor([] { return false; }, 200);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_TRUE(log.lines.empty());
 }
@@ -147,7 +147,7 @@ TEST_F(ConnectivityTest, DomainTeardownStopsTheMonitor) {
 
     pg::App::get().networkChanged();
     h.ms(1000);
-    h.waitFor([] { return false; }, 200);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
     EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_TRUE(log.lines.empty());
 }

@@ -65,7 +65,7 @@ TEST_F(FetchTest, ReportsStatusThenExactlyOneResult) {
         EXPECT_TRUE(log.lines.empty()) << "nothing is delivered inside get()";
         ASSERT_TRUE(h.waitFor([&] { return log.lines.size() == c.events.size() && weak.expired(); }))
             << ::testing::PrintToString(log.lines);
-        h.waitFor([] { return false; }, 50);   // nothing more arrives
+        ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
         EXPECT_EQ(log.lines, c.events);
     }
 }
@@ -101,7 +101,7 @@ TEST_F(FetchTest, CancelledRequestsSendNothingMore) {
     auto last = Fetch::get(server.url("/a"));
     control.watch(*last);
     ASSERT_TRUE(h.waitFor([&] { return last->done() && late->done(); }));
-    h.waitFor([] { return false; }, 50);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
 
     EXPECT_TRUE(before.lines.empty());
     EXPECT_FALSE(early->done());
@@ -134,7 +134,7 @@ TEST_F(FetchTest, DomainTeardownCancelsItsRequests) {
     module.teardown();
     EXPECT_TRUE(weak.expired()) << "the cancelled request let go of its fetch";
     ASSERT_TRUE(h.waitFor([&] { return control->done(); }));
-    h.waitFor([] { return false; }, 50);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
     EXPECT_TRUE(inModule.lines.empty());
     EXPECT_EQ(inHost.lines.size(), 2u);
 }

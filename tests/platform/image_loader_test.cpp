@@ -135,7 +135,7 @@ TEST_F(ImageLoaderTest, ANewLoadOrUnloadSilencesTheOneInFlight) {
     other->load(server.url("/slow.png"));
     ASSERT_TRUE(h.waitFor([&] { return !otherLog.lines.empty(); }));
     h.ms(0);
-    h.waitFor([] { return false; }, 50);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
     EXPECT_EQ(otherLog.lines, std::vector<std::string>{"loaded"});
     EXPECT_TRUE(log.lines.empty());
     EXPECT_EQ(loader->childCount(), 0u);

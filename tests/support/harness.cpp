@@ -57,6 +57,13 @@ bool Harness::waitFor(std::function<bool()> done, int timeoutMs) {
     return true;
 }
 
+bool Harness::settleNetwork() {
+    if (!waitFor([] { return pg::HttpClient::instance().active() == 0; })) return false;
+    pg::HttpClient::instance().poll(0);
+    pg::Runtime::get().poll();
+    return true;
+}
+
 std::shared_ptr<pg::Node> Harness::find(std::string_view path) { return stage().child(path); }
 
 pg::Point Harness::pointOn(const pg::Node& n) {

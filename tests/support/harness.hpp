@@ -36,6 +36,9 @@ public:
     // Waits for network I/O (not the clock): polls the HTTP client and the runtime until done()
     // holds or about timeoutMs of real time passed; returns done().
     bool waitFor(std::function<bool()> done, int timeoutMs = 5000);
+    // Waits until no request is in flight and what finished has been delivered, so that nothing
+    // more can arrive; false when requests are still running after about 5 s of real time.
+    bool settleNetwork();
 
     // A node by a dotted path of names from the stage ("root.menu.playBtn").
     std::shared_ptr<pg::Node> find(std::string_view path);

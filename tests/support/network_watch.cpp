@@ -32,7 +32,7 @@ void expectEachNetworkChangeReplacesTheMonitor(Harness& h, ReachableProbe& probe
     const std::size_t before = server.requests().size();
     pg::App::get().networkChanged();
     ASSERT_TRUE(h.waitFor([&] { return domain.ownedCount() == owned && server.requests().size() > before; }));
-    h.waitFor([] { return false; }, 150);
+    ASSERT_TRUE(h.settleNetwork());   // nothing more can arrive
     EXPECT_EQ(server.requests().size(), before + 1);
     EXPECT_TRUE(available);
 
