@@ -48,9 +48,8 @@ std::vector<Point> places(int n) {
 // What Stage::renderTo draws, without the tree.
 void drawStraight(RasterCanvas& canvas, const std::vector<Point>& at) {
     static const Path square = Path::rect(0, 0, kSize, kSize);
-    canvas.clear(0xFF000000);
+    canvas.clear(kStageColor);
     canvas.pushClip({0, 0, kW, kH});
-    canvas.fillPath(Path::rect(0, 0, kW, kH), Matrix(), kStageColor, 1);
     for (const Point& p : at) canvas.fillPath(square, Matrix::translation(p.x, p.y), kDotColor, 1);
     canvas.popClip();
 }

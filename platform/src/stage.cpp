@@ -238,11 +238,14 @@ void Stage::forgetDeadReferences() {
 }
 
 void Stage::renderTo(Canvas& canvas) const {
-    canvas.clear(0xFF000000);
     Matrix m = toWindow();
     Rect area = m.mapRect({0, 0, width_, height_});
+    // An opaque stage over the whole window is one clear: the frame's largest write, done once.
+    const bool covers = alphaOf(color_) == 0xFF && area.x <= 0 && area.y <= 0 &&
+                        area.x + area.width >= canvas.width() && area.y + area.height >= canvas.height();
+    canvas.clear(covers ? color_ : 0xFF000000);
     canvas.pushClip(area);
-    canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
+    if (!covers) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
     for (auto& c : children()) c->render(canvas, m, 1);
     canvas.popClip();
 }
