@@ -188,7 +188,7 @@ sym("Busted", 40, None, [
 ])
 sym("WatchSign", 1, None, [shapes(rect(-90, -22, 180, 44, "#FFE24A", radius=12, stroke="#D23A3A", width=3),
                                   ell(-62, 0, 14, 9, "#FFFFFF", stroke="#2A2A2A", width=2), ell(-62, 0, 5, 5, "#2A2A2A")),
-                           text("He's looking!", [-46, -14, 130, 28], 18, "#D23A3A", bold=True)])
+                           text("He's looking!", [-46, -14, 134, 28], 18, "#D23A3A", bold=True)])
 sym("Arrow", 24, None, [{"shapes": [poly([-12, 0, 12, 0, 12, 20, 24, 20, 0, 44, -24, 20, -12, 20], "#E0457B", stroke="#FFFFFF", width=2)],
                           "keys": [key(12, True, y=14), key(24, True, y=0)]}])
 sym("HintBtn", 1, None, [shapes(ell(0, 0, 34, 34, "#FFD54A", stroke="#7A4A68", width=3), ell(0, -6, 12, 13, "#FFFFFF"), rect(-6, 6, 12, 9, "#B0B0B0")),
