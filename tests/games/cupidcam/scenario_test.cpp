@@ -30,7 +30,7 @@ void toLevelSelect(pgscenario::HostScenario& s, ccr_test::Player& p) {
 
 TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALossLogsOnce) {
     pgscenario::HostScenario s;
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
+    s.servePromotion(10);   // the sticker comes up over the end screen
     s.start();
     s.toMenu();
     const std::size_t analyticsFrom = s.analytics().size();
@@ -47,6 +47,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
         p.photos(1, 1);
         s.frames(21);
         ASSERT_EQ(p.label(), "game_completed");
+        EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     }
     EXPECT_EQ(since(s, analyticsFrom),
               (Lines{"Open Cupidcam Returns", "CCR - Start game", "CCR - Skip Intro", "CCR - Open Dance Practice", "Start Screen",

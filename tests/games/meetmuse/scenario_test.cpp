@@ -12,8 +12,8 @@ using Lines = std::vector<std::string>;
 
 TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     pgscenario::HostScenario s;
-    // No advertisement over the two end screens.
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
+    // No advertisement over the two end screens; the promotion sticker comes up over them.
+    s.servePromotion(10);
     s.start();
     s.toMenu();
     const std::size_t analyticsFrom = s.analyticsEvents().size();
@@ -43,6 +43,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     p.pickDate(2);
     p.choose();
     p.decide(true);
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     p.playAgain(true);
 
     p.openInterview();
@@ -51,6 +52,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     p.pickDate(3);
     p.choose();
     p.decide(false);
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     Lines expected = {"Open Meetmuse", "MT - Start Game", "Start Screen"};

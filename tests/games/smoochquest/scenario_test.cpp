@@ -23,8 +23,8 @@ Lines texts(const std::vector<pg::AnalyticsEvent>& events, std::size_t from) {
 
 TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime) {
     pgscenario::HostScenario s;
-    // No interstitial over the three end screens.
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})"});
+    // No interstitial over the three end screens; the promotion sticker comes up over them.
+    s.servePromotion(10);
     s.start();
     s.toMenu();
     const std::size_t analyticsFrom = s.analyticsEvents().size();
@@ -40,6 +40,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.startPlay();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.screen(), "GameWinScreen");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("next_btn"));
     // Level 2, lost by catches.
     ASSERT_TRUE(p.tap("start_btn"));
@@ -47,6 +48,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.playLevel(Style::Reckless);
     ASSERT_EQ(p.screen(), "GameOverScreen");
     EXPECT_EQ(p.clip("feedback_mc")->frameLabel(), "Out of Life");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("playAgain_btn"));
     // Level 2 again: sent to the background, then paused by Home (the app going to the
     // background and back meanwhile) and resumed by No, then lost by time.

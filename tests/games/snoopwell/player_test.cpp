@@ -132,7 +132,7 @@ int count(const std::vector<std::string>& log, const std::string& what) {
 
 TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     pgscenario::HostScenario s;
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})", "application/json"});
+    s.servePromotion(10);   // the sticker comes up over each end screen
     s.start();
     s.toMenu();
     ASSERT_TRUE(s.openSlot(3));
@@ -147,6 +147,7 @@ TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     ASSERT_TRUE(p.tap("LVXLevelSelect.level_1.btn"));
     p.playScene(1, true);
     EXPECT_EQ(p.screen(), "levelWin");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("game_mc.next_btn"));
     p.playScene(2, true);
     EXPECT_EQ(p.screen(), "levelWin");
