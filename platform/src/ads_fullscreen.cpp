@@ -3,6 +3,7 @@
 #include "ads_session.hpp"
 #include "dialog_layers.hpp"
 #include "pg/ads.hpp"
+#include "pg/app.hpp"
 #include "pg/domain.hpp"
 #include "pg/log.hpp"
 #include "pg/stage.hpp"
@@ -115,6 +116,10 @@ void FullScreenAds::present(const std::string& k) {
         Domain::Scope host(Domain::host());
         closeButton->listen(events::tap, Handler::token(closeButton.get(), "close the ad", [](Event&) {
             FullScreenAds::get().close();
+        }));
+        // As on the device, the Back key closes the ad; the app behind it never sees the key.
+        node->listen(events::keyDown, Handler::token(node.get(), "Back closes the ad", [](Event& e) {
+            if (e.keyCode == keys::back) FullScreenAds::get().close();
         }));
     }
     node->addChild(closeButton);

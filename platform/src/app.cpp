@@ -50,6 +50,17 @@ void App::invoke(std::string reason, Value arguments) {
 }
 
 void App::key(int keyCode, bool down) {
+    auto& stage = Runtime::get().stage();
+    // A dialog or a full-screen ad is a window of its own over the app: the topmost one has the
+    // keys, and neither the app nor the stage sees them.
+    if (const auto& modal = stage.modalLayer(); modal && modal->childCount() > 0) {
+        auto top = modal->childAt(modal->childCount() - 1);
+        Event e(down ? events::keyDown : events::keyUp, false, true);
+        e.keyCode = keyCode;
+        top->emit(e);
+        Runtime::get().flushScripts();
+        return;
+    }
     Event e(down ? events::keyDown : events::keyUp, false, true);
     e.keyCode = keyCode;
     emit(e);
@@ -57,7 +68,6 @@ void App::key(int keyCode, bool down) {
         Runtime::get().flushScripts();
         return;
     }
-    auto& stage = Runtime::get().stage();
     if (down)
         stage.keyDown(keyCode);
     else

@@ -69,25 +69,30 @@ template <class Coverage>
 bool OutlineDrawer::cached(PixelBuffer& dst, const Path& p, const Matrix& m, std::initializer_list<double> params,
                            double reach, const IRect& clip, std::uint32_t rgb, std::uint32_t a, Coverage coverage,
                            IRect& touched) {
-    if (!(std::abs(m.tx) < 1e8 && std::abs(m.ty) < 1e8)) return false;
-    const int ox = floorInt(m.tx), oy = floorInt(m.ty);
+    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+    for (const auto& c : p.contours)
+        for (const Point& q : c) {
+            minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
+            minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+        }
+    const Rect device = m.mapRect({minX, minY, maxX - minX, maxY - minY});
+    if (!(std::abs(device.x) < 1e8 && std::abs(device.y) < 1e8)) return false;
+    // The origin is the outline's own top-left pixel, not its transform's: art is often drawn
+    // in place, far from the origin of its clip, and the recording reaches only so far.
+    const int ox = floorInt(device.x), oy = floorInt(device.y);
     const Matrix local{m.a, m.b, m.c, m.d, m.tx - ox, m.ty - oy};
     key_.assign(params);
     key_.insert(key_.end(), {local.a, local.b, local.c, local.d, local.tx, local.ty, double(p.contours.size())});
     for (const auto& c : p.contours) key_.push_back(double(c.size()));
-    double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
     for (const auto& c : p.contours)
         for (const Point& q : c) {
             key_.push_back(q.x);
             key_.push_back(q.y);
-            minX = std::min(minX, q.x), maxX = std::max(maxX, q.x);
-            minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
         }
-    Rect extent = local.mapRect({minX, minY, maxX - minX, maxY - minY});
-    if (!(extent.width + 2 * reach <= kCacheable && extent.height + 2 * reach <= kCacheable)) return false;
+    if (!(device.width + 2 * reach <= kCacheable && device.height + 2 * reach <= kCacheable)) return false;
     // Out of reach of the clip, there is nothing to draw.
-    IRect reachBox = outerPixels({extent.x + ox - reach, extent.y + oy - reach, extent.width + 2 * reach,
-                                  extent.height + 2 * reach});
+    IRect reachBox =
+        outerPixels({device.x - reach, device.y - reach, device.width + 2 * reach, device.height + 2 * reach});
     if (reachBox.intersect(clip).empty()) return true;
 
     const std::uint64_t h = CoverageCache::hash(key_);

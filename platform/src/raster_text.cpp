@@ -23,12 +23,20 @@ IRect drawText(PixelBuffer& dst, std::string_view utf8, const Rect& box, const T
         if (ly >= box.bottom()) break;
         auto mask = renderTextLine(line.text, s.size * k, s.bold);
         if (!mask) continue;
+        // The glyphs at the device's size are not quite as wide as the line measured at the
+        // text's own size: the line is placed by its drawn width, and a line that fits the box
+        // as measured is narrowed to fit as drawn rather than losing letters to the box.
+        double drawnW = mask->width / k, squeeze = 1;
+        if (drawnW > box.width && line.width <= box.width) {
+            squeeze = box.width / drawnW;
+            drawnW = box.width;
+        }
         double lx = box.x;
-        if (s.align == TextStyle::Align::Center) lx += (box.width - line.width) / 2;
-        if (s.align == TextStyle::Align::Right) lx += box.width - line.width;
+        if (s.align == TextStyle::Align::Center) lx += (box.width - drawnW) / 2;
+        if (s.align == TextStyle::Align::Right) lx += box.width - drawnW;
 
         // Mask pixels -> own space -> device.
-        Matrix toDevice = m * Matrix{1 / k, 0, 0, 1 / k, lx, ly};
+        Matrix toDevice = m * Matrix{squeeze / k, 0, 0, 1 / k, lx, ly};
         if (axisAligned && std::abs(std::abs(toDevice.a) - 1) < 1e-9) {
             // 1:1 on whole pixels keeps the glyphs crisp.
             toDevice.a = std::copysign(1.0, toDevice.a);
@@ -36,7 +44,7 @@ IRect drawText(PixelBuffer& dst, std::string_view utf8, const Rect& box, const T
             toDevice.tx = std::round(toDevice.tx);
             toDevice.ty = std::round(toDevice.ty);
         }
-        Rect inBox{(box.x - lx) * k, (box.y - ly) * k, box.width * k, box.height * k};
+        Rect inBox{(box.x - lx) * k / squeeze, (box.y - ly) * k, box.width * k / squeeze, box.height * k};
         touched = touched.unite(drawMask(dst, *mask, inBox, toDevice, s.color, a, true, clip));
     }
     return touched;

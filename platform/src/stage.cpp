@@ -202,6 +202,8 @@ void Stage::keyUp(int keyCode) {
 }
 
 void Stage::textInput(std::string_view utf8) {
+    // A dialog or a full-screen ad over the stage has the keyboard.
+    if (modal_) return;
     if (auto* box = dynamic_cast<TextBox*>(focus()); box && box->input() && box->onStage()) {
         auto hold = box->selfPtr();
         box->typeText(utf8);

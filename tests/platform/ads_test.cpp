@@ -259,6 +259,30 @@ TEST_F(AdsTest, FullScreenAdsAndDialogsShareTheModalLayer) {
     EXPECT_FALSE(h.stage().modalLayer());
 }
 
+TEST_F(AdsTest, BackClosesAFullScreenAdAndNoKeyReachesTheAppBehindIt) {
+    pgtest::Recorder rec;
+    rec.watch(App::get(), events::keyDown);
+    rec.watch(h.stage(), events::keyDown);
+    auto& ads = FullScreenAds::get();
+    ads.start("pub", 0);
+    ASSERT_TRUE(ads.showInterstitial());
+    h.key(keys::down);
+    EXPECT_TRUE(ads.showing());
+    h.key(keys::back);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_TRUE(rec.take().empty());
+    h.key(keys::back);                             // the ad has gone: the app has the key again
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"keyDown", "keyDown"}));
+
+    // A dialog over the ad has the keys: Back neither answers it nor closes the ad below.
+    ASSERT_TRUE(ads.showInterstitial());
+    Dialog::show("", "over the ad", {"Ok"}, [](int) {});
+    h.key(keys::back);
+    EXPECT_TRUE(ads.showing());
+    EXPECT_EQ(Dialog::open().size(), 1u);
+    EXPECT_TRUE(rec.take().empty());
+}
+
 TEST_F(AdsTest, TearingDownTheDomainThatShowedAnAdClosesIt) {
     Domain module("module", &Domain::host());
     auto& ads = FullScreenAds::get();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pg/app.hpp"
 #include "pg/raster_canvas.hpp"
 #include "pg/text_box.hpp"
 
@@ -79,6 +80,35 @@ TEST_F(DialogTest, TappingAButtonAnswersAndTheGameBelowGetsNoPointer) {
     EXPECT_EQ(answers, (std::vector<int>{0}));
     EXPECT_TRUE(h.tap(*game));                        // the pointer is the game's again
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"tap@game"}));
+}
+
+TEST_F(DialogTest, KeysAndTypingGoToTheOpenDialogAndReachNothingBelow) {
+    // Like a window of its own, the dialog has the keyboard: a second Back cannot stack another
+    // dialog, and typing cannot fill a form behind it.
+    pgtest::Recorder rec;
+    rec.watch(App::get(), events::keyDown);
+    rec.watch(App::get(), events::keyUp);
+    rec.watch(h.stage(), events::keyUp);
+    auto field = std::make_shared<TextBox>();
+    field->setName("field");
+    field->setInput(true);
+    h.stage().addChild(field);
+    h.stage().setFocus(field.get());
+
+    Dialog::show("", "Are you sure you want to quit?", {"Yes", "No"}, record());
+    h.key(keys::back);
+    h.key(keys::down);
+    h.stage().textInput("me@");
+    EXPECT_TRUE(rec.take().empty());
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(Dialog::open().size(), 1u);
+    EXPECT_TRUE(answers.empty());
+
+    ASSERT_TRUE(Dialog::answer(1));
+    h.key(keys::down);
+    h.stage().textInput("me@");
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"keyDown", "keyUp", "keyUp"}));
+    EXPECT_EQ(field->text(), "me@");
 }
 
 TEST_F(DialogTest, DialogsStackNewestOnTopAndTheModalLayerStaysUntilTheLastCloses) {

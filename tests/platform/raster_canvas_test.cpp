@@ -257,12 +257,22 @@ TEST(RenderRaster, MonotoneFastPathAgreesWithTheGeneralFiller) {
 
 TEST(RenderRaster, RepeatedShapesDrawTheSameFromTheCache) {
     // Drawn again and again (as frames do), a shape is recorded and then replayed; it must
-    // look as when drawn directly, also moved by whole pixels and under a clip.
-    const Path shapes[] = {Path::ellipse(10.3, 10.7, 8.1, 6.4), Path::roundRect(0.5, 0.25, 17, 13, 4)};
+    // look as when drawn directly, also moved by whole pixels and under a clip, and also when
+    // its own points lie far from the origin of its transform (art authored in place on a big
+    // screen).
+    struct Shape {
+        Path path;
+        Matrix toPlace;
+    };
+    const Shape shapes[] = {{Path::ellipse(10.3, 10.7, 8.1, 6.4), {}},
+                            {Path::roundRect(0.5, 0.25, 17, 13, 4), {}},
+                            {Path::ellipse(651.3, 370.7, 8.1, 6.4),
+                             Matrix::translation(-1030, -583) * Matrix::scaling(1.6, 1.6)},
+                            {Path::ellipse(40010.3, 10.7, 8.1, 6.4), Matrix::translation(-40000, 0)}};
     const Matrix places[] = {Matrix::translation(3.25, 4.5), Matrix::translation(3.25, 4.5),
                              Matrix::translation(3.25, 4.5), Matrix::translation(20.25, 9.5),
                              Matrix::translation(30.25, 1.5)};
-    for (const Path& shape : shapes) {
+    for (const auto& [shape, toPlace] : shapes) {
         for (bool stroke : {false, true}) {
             auto draw = [&](RasterCanvas& c, const Matrix& m) {
                 if (stroke)
@@ -279,8 +289,8 @@ TEST(RenderRaster, RepeatedShapesDrawTheSameFromTheCache) {
                     fresh.pushClip({35, 0, 10, 40});
                     reused.pushClip({35, 0, 10, 40});
                 }
-                draw(fresh, places[frame]);
-                draw(reused, places[frame]);
+                draw(fresh, places[frame] * toPlace);
+                draw(reused, places[frame] * toPlace);
                 for (int i = 0; i < 60 * 40; ++i)
                     ASSERT_NEAR(red(fresh.pixels().pixels[i]), red(reused.pixels().pixels[i]), 1)
                         << "frame " << frame << " stroke " << stroke << " pixel " << i;

@@ -85,6 +85,44 @@ TEST_F(RenderText, FollowsTheMatrixAlignmentAndClip) {
     EXPECT_LT(inkOf(clipped, {0, 0, 300, 80}, 0).maxX, 30);
 }
 
+TEST_F(RenderText, AlignedTextIsPlacedByItsDrawnWidthAndKeepsEveryGlyph) {
+    // Glyphs drawn at the size the text has on the device are not exactly as wide as the text
+    // measured at its own size: aligned by the measured width, right-aligned text lost its last
+    // letter to the box, and text measured to fit its box exactly lost letters at some scales.
+    TextStyle s;
+    s.size = 24;
+    s.bold = true;
+    const std::string text = "Level 2 - The Diner";
+    const double fitted = measureText(text, s, 0).width;
+    for (double scale : {0.625, 0.9375, 1.37, 1.5}) {
+        const Matrix m = Matrix::compose(10, 10, scale, scale, 0);
+        RasterCanvas wide(1200, 100);
+        wide.drawText(text, {0, 0, 2000, 30}, s, m, 1);
+        const Ink whole = inkOf(wide, {0, 0, 1200, 100}, 0);
+        for (double boxW : {360.0, fitted}) {
+            for (auto align : {TextStyle::Align::Left, TextStyle::Align::Center, TextStyle::Align::Right}) {
+                s.align = align;
+                RasterCanvas c(1200, 100);
+                c.drawText(text, {0, 0, boxW, 30}, s, m, 1);
+                const Ink ink = inkOf(c, {0, 0, 1200, 100}, 0);
+                const double left = 10, right = 10 + boxW * scale;
+                const std::string what = "scale " + std::to_string(scale) + " box " + std::to_string(boxW) +
+                                         " align " + std::to_string(int(align));
+                EXPECT_GE(ink.maxX - ink.minX, std::min(whole.maxX - whole.minX, int(right - left)) - 2) << what;
+                EXPECT_GE(ink.minX, left - 1) << what;
+                EXPECT_LE(ink.maxX, right + 1) << what;
+                if (align == TextStyle::Align::Left) {
+                    EXPECT_LE(ink.minX - left, 3) << what;
+                } else if (align == TextStyle::Align::Right) {
+                    EXPECT_LE(right - ink.maxX, 3) << what;
+                } else {
+                    EXPECT_LE(std::abs((ink.minX - left) - (right - ink.maxX)), 4) << what;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RenderText, MeasureGrowsWithTheText) {
     TextStyle s;
     s.size = 16;

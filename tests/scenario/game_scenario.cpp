@@ -3,7 +3,7 @@
 namespace pgscenario {
 
 pgtest::Harness& startOnMenu(HostScenario& s) {
-    s.backend().reply("/games/init", {200, R"({"result":{"interstitial_freq":10}})", "application/json"});
+    s.servePromotion(10);
     s.start();
     s.toMenu();
     return s.harness();

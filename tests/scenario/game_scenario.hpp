@@ -1,7 +1,8 @@
 #pragma once
 // What the games' scenarios share on top of the real host: its start with a back end that asks
-// for an interstitial only at every tenth end screen (so that none covers a short game), and
-// marks in the logs from which a test reads what a game said.
+// for an interstitial only at every tenth end screen (so that none covers a short game) and sends
+// a promotion, whose sticker comes up over the end screens, and marks in the logs from which a
+// test reads what a game said.
 #include <cstddef>
 
 #include "game_log.hpp"

@@ -14,6 +14,7 @@
 #include "pg/ads.hpp"
 #include "pg/app.hpp"
 #include "pg/browser.hpp"
+#include "pg/button.hpp"
 #include "pg/defaults.hpp"
 #include "pg/domain.hpp"
 #include "pg/http_client.hpp"
@@ -84,6 +85,36 @@ HostScenario::HostScenario(ScenarioOptions options)
         for (auto& [name, from] : options_.modules)
             std::filesystem::copy_file(from.is_absolute() ? from : programDir() / from, packageDir_ / (name + ".so"));
     }
+}
+
+void HostScenario::servePromotion(int interstitialFrequency) {
+    backend_->reply("/promo.png", {200, pngBytes(200, 120, 0xFF44AA88), "image/png"});
+    backend_->reply("/games/init", {200,
+                                    R"({"result":{"interstitial_freq":)" + std::to_string(interstitialFrequency) +
+                                        R"(,"ingame_promo":{"image_url":")" + backend_->url("/promo.png") +
+                                        R"(","click_url":"https://promo.example/p","campaign":"spring"}}})",
+                                    "application/json"});
+}
+
+namespace {
+void buttonsWithin(const pg::Node& n, const pg::Rect& area, std::vector<std::string>& out) {
+    if (!n.visible()) return;
+    bool takesTaps = dynamic_cast<const pg::Button*>(&n) || n.handCursor() || n.isListening(pg::events::tap) ||
+                     n.isListening(pg::events::press);
+    if (takesTaps && n.bounds().intersects(area)) out.push_back(n.name());
+    if (auto* box = dynamic_cast<const pg::Container*>(&n))
+        for (const auto& c : box->children()) buttonsWithin(*c, area, out);
+}
+}  // namespace
+
+std::vector<std::string> HostScenario::buttonsUnderSticker() const {
+    std::vector<std::string> out;
+    auto sticker = std::dynamic_pointer_cast<pg::Container>(harness_->find("PackageClass.gs_StickerLoader"));
+    auto root = moduleRoot();
+    // No sticker up is an answer of its own, so that a check of its place cannot pass unseen.
+    if (!sticker || !sticker->visible() || sticker->childCount() == 0 || !root) return {"(no sticker shown)"};
+    buttonsWithin(*root, sticker->bounds(), out);
+    return out;
 }
 
 HostScenario::~HostScenario() {

@@ -82,6 +82,13 @@ public:
     // {"result":{"interstitial_freq":3}}), "/android_devices/add" and "/feedback/submit"
     // (both "ok"), "/probe" (the connectivity probe, "ok").
     pgtest::LoopbackServer& backend() { return *backend_; }
+    // Before start(): a configuration with the given interstitial frequency and a promotion
+    // whose 200 x 120 image ("/promo.png") the sticker shows over a game's end screen, as the
+    // live back end sends; end-screen buttons must stay reachable under it.
+    void servePromotion(int interstitialFrequency);
+    // The names of the running module's visible buttons (anything that takes taps or presses)
+    // that the shown promotion sticker covers, even in part; {"(no sticker shown)"} without one.
+    std::vector<std::string> buttonsUnderSticker() const;
 
     // Starts the host (splash) and waits for the requests of its start.
     void start();

@@ -122,7 +122,7 @@ sym("Busted", 40, None, [
 ])
 sym("WatchSign", 1, None, [shapes(rect(-90, -22, 180, 44, "#FFE24A", radius=12, stroke="#D23A3A", width=3),
                                   ellipse(-62, 0, 14, 9, "#FFFFFF", stroke="#2A2A2A", width=2), ellipse(-62, 0, 5, 5, "#2A2A2A")),
-                           text("He's looking!", [-46, -14, 130, 28], 18, "#D23A3A", bold=True)])
+                           text("He's looking!", [-46, -14, 134, 28], 18, "#D23A3A", bold=True)])
 sym("Arrow", 24, None, [{"shapes": [poly([-12, 0, 12, 0, 12, 20, 24, 20, 0, 44, -24, 20, -12, 20], "#E0457B", stroke="#FFFFFF", width=2)],
                           "keys": [key(12, y=14), key(24, y=0)]}])
 for name, fill, rim, bulb, label in (("HintBtn", "#FFD54A", "#7A4A68", "#FFFFFF", "#4A3344"),

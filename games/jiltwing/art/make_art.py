@@ -248,8 +248,8 @@ def bouncer():
         shapes(*body),
         shapes(*back_head, frames=1),
         shapes(*back_head, frames=3),
-        text("SECURITY", (-30, -84, 60, 16), 11, "#FFFFFF", bold=True, align="center", frames=1),
-        text("SECURITY", (-30, -84, 60, 16), 11, "#FFFFFF", bold=True, align="center", frames=3),
+        text("SECURITY", (-35, -84, 70, 16), 11, "#FFFFFF", bold=True, align="center", frames=1),
+        text("SECURITY", (-35, -84, 70, 16), 11, "#FFFFFF", bold=True, align="center", frames=3),
         inst("bouncer_head", name="head_mc", stopped=True, frames=2, y=-120),
         text("bouncer", (-40, 4, 80, 16), 12, "#FFC0DA", align="center"),
     ])

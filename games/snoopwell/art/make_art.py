@@ -176,7 +176,7 @@ def hint(name, line, w, arrow=None):
 
 
 hint("HintDrag", "Press and drag the camera", 340, [150, 44, 190, 44, 170, 64])
-hint("HintWindow", "Bring the window onto the red marker", 380)
+hint("HintWindow", "Bring the window onto the red marker", 450)
 hint("HintTap", "Now tap the red shutter!", 290)
 
 # ---------------------------------------------------------------- scenes
@@ -413,9 +413,9 @@ phone_kids = [
 ]
 for i, lines in enumerate(PHONE_TEXT):
     f = i + 1
-    phone_kids.append(shapes(rect(-120, -164, 240, 34 + 26 * (len(lines) - 1), "#FFFFFF", radius=12), frames=f))
+    phone_kids.append(shapes(rect(-130, -164, 260, 34 + 26 * (len(lines) - 1), "#FFFFFF", radius=12), frames=f))
     for j, line in enumerate(lines):
-        phone_kids.append(text(line, [-112, -160 + 26 * j, 224, 26], size=18, color="#2B2B33", bold=j == 0, frames=f))
+        phone_kids.append(text(line, [-122, -160 + 26 * j, 248, 26], size=18, color="#2B2B33", bold=j == 0, frames=f))
 phone_kids.append(inst("OkButton", "ok_mc", y=140))
 sym("PhoneMessage", 4, children=phone_kids, labels={f"mobile{i}": i for i in range(1, 5)})
 
@@ -531,11 +531,12 @@ over += [
     text("Your friends need proof, and you have the camera.", [112, 170, 800, 36], size=26, align="center", frames=sp),
     text("Drag the viewfinder over the scene and follow the suspect in red.", [112, 230, 800, 32], size=22,
          align="center", frames=sp),
-    text("While the red marker shows, the camera is ready: put the marker in the window", [112, 280, 800, 32],
-         size=22, align="center", frames=sp),
-    text("and tap the red shutter. The closer to the centre, the better the photo.", [112, 315, 800, 32], size=22,
+    text("While the red marker shows, the camera is ready: put the marker", [112, 280, 800, 32], size=22,
          align="center", frames=sp),
-    text("You have four photos per scene, and the scene does not wait for you.", [112, 370, 800, 32], size=22,
+    text("in the window and tap the red shutter. The closer to the centre,", [112, 315, 800, 32], size=22,
+         align="center", frames=sp),
+    text("the better the photo.", [112, 350, 800, 32], size=22, align="center", frames=sp),
+    text("You have four photos per scene, and the scene does not wait for you.", [112, 405, 800, 32], size=22,
          align="center", frames=sp),
     inst("InsButton", "ins_btn", W / 2, 520, frames=sp),
 ]

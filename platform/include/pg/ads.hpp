@@ -110,7 +110,7 @@ private:
 // The interstitial and video ad client, one per program. Nothing shows before start(). A fetch
 // answers on the runtime's next pass: a video becomes available unless the test hook says no fill.
 // A full-screen ad covers the stage with a placeholder and a close button and takes the pointer
-// until closed; it sends events::adShown and events::adClosed with text "video" or
+// and the keys until closed (the Back key closes it); it sends events::adShown and events::adClosed with text "video" or
 // "interstitial". It belongs to the domain that showed it: tearing that domain down closes it.
 class FullScreenAds : public Emitter {
 public:

@@ -2,7 +2,9 @@
 // The application as the operating system sees it: lifecycle (activate, deactivate, exiting,
 // network change, invoke with a reason and arguments), keys, its id, screen facts and exit.
 // Keys reach the application's listeners first, in registration order; unless one of them
-// stopped the event, the stage's focused object gets it next (bubbling to the stage).
+// stopped the event, the stage's focused object gets it next (bubbling to the stage). While a
+// dialog or a full-screen ad is open, the topmost of them gets the keys instead, and neither the
+// application nor the stage sees them.
 #include <functional>
 #include <string>
 

@@ -2,7 +2,7 @@
 // Dialogs drawn by the runtime over everything: a translucent cover and a box with a title, a
 // message and one to three buttons. A dialog cannot be dismissed without an answer. Several
 // dialogs stack, the newest on top; while any is open, the dialogs alone take the pointer (a press
-// held when one opens is cancelled).
+// held when one opens is cancelled) and the keys (so Back cannot stack a second dialog).
 //
 // The answer's callback runs in the domain that opened the dialog, after the dialog has closed
 // (so it may open another). When that domain is torn down first, its dialogs close without

@@ -40,6 +40,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
         p.photos(1, 1);
         s.frames(21);
         ASSERT_EQ(p.label(), "game_completed");
+        EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     }
     EXPECT_EQ(mark.analytics(),
               (Lines{"Open Cupidcam Returns", "CCR - Start game", "CCR - Skip Intro", "CCR - Open Dance Practice", "Start Screen",

@@ -49,6 +49,7 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     e.reset();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.top(), "LevelWinScreen");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     EXPECT_EQ(a.analytics(), (Lines{"FKT - End Screen", "End Screen", "FKT - Win Level 1"}));
     EXPECT_EQ(e.stageEvents(), kEndOpens);
 
@@ -88,6 +89,7 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     a.reset();
     p.playLevel(Style::Idle);
     ASSERT_EQ(p.top(), "GameOverScreen");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     EXPECT_EQ(p.clip("GameOverScreen.cause_mc")->frameLabel(), "Out of time");
     EXPECT_EQ(a.analytics(),
               (Lines{"FKT - End Screen", "End Screen", "FKT - Lose Level 1 |Properties=Out of time"}));

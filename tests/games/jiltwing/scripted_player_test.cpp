@@ -16,6 +16,7 @@ protected:
 
     // The host up to its menu, then menu slot 2 up to the game's title.
     void openGame() {
+        s.servePromotion(3);   // the sticker comes up over each end frame
         s.start();
         s.toMenu();
         player = std::make_unique<Player>(s.harness(), [this] {
@@ -37,6 +38,7 @@ TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
         pgscenario::LogMark mark(s);
         ASSERT_EQ(player->playLevel(), n < 4 ? "levelWin" : "gameComplete") << "level " << n;
         EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - End Screen", "End Screen", "JWG - Win Level " + level}));
+        EXPECT_EQ(s.buttonsUnderSticker(), std::vector<std::string>{}) << "level " << n;
         mark.reset();
         ASSERT_TRUE(player->tap("next_mc"));
         const std::string next = n < 4 ? std::to_string(n + 1) : "1";
@@ -69,6 +71,7 @@ TEST_F(ScriptedPlayer, LosesOnceByEachCause) {
         ASSERT_EQ(player->loseLevel(how), "levelFail");
         EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - End Screen", "End Screen",
                                                           std::string("JWG - Lose Level 1 |Properties=") + cause}));
+        EXPECT_EQ(s.buttonsUnderSticker(), std::vector<std::string>{}) << cause;
         mark.reset();
         ASSERT_TRUE(player->tap("playAgain_mc"));
         EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - Try Again |Properties=level 1", "JWG - Start Screen",

@@ -40,6 +40,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     p.pickDate(2);
     p.choose();
     p.decide(true);
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     p.playAgain(true);
 
     p.openInterview();
@@ -48,6 +49,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     p.pickDate(3);
     p.choose();
     p.decide(false);
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     Lines expected = {"Open Meetmuse", "MT - Start Game", "Start Screen"};

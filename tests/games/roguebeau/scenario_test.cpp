@@ -54,6 +54,7 @@ TEST_F(Roguebeau, AScriptedPlayerGoesThroughTheTutorialAndWinsEveryLevel) {
         EXPECT_EQ(music(), n == 1 ? "Level1Sound" : n == 2 ? "Level2Sound" : "Level3TutSound");
         p.playLevel(Style::Careful);
         ASSERT_EQ(p.screen(), "LevelWinScreen");
+        EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
         EXPECT_EQ(p.clip("LevelWinScreen.next_btn")->frame(), n == 3 ? 2 : 1);
         ASSERT_TRUE(p.tap("LevelWinScreen.next_btn"));
     }
@@ -84,6 +85,7 @@ TEST_F(Roguebeau, ALaterVisitSkipsTheTutorialThenLosesByHeartsAndByTime) {
 
     p.playLevel(Style::Reckless);
     ASSERT_EQ(p.screen(), "GameOverScreen");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     EXPECT_EQ(p.clip("GameOverScreen.cause_mc")->frame(), 1);
     ASSERT_TRUE(p.tap("GameOverScreen.playAgain_btn"));
     ASSERT_EQ(p.screen(), "Level1");

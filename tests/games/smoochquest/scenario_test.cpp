@@ -23,6 +23,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.startPlay();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.screen(), "GameWinScreen");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("next_btn"));
     // Level 2, lost by catches.
     ASSERT_TRUE(p.tap("start_btn"));
@@ -30,6 +31,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.playLevel(Style::Reckless);
     ASSERT_EQ(p.screen(), "GameOverScreen");
     EXPECT_EQ(p.clip("feedback_mc")->frameLabel(), "Out of Life");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("playAgain_btn"));
     // Level 2 again: sent to the background, then paused by Home (the app going to the
     // background and back meanwhile) and resumed by No, then lost by time.

@@ -145,6 +145,7 @@ TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     ASSERT_TRUE(p.tap("LVXLevelSelect.level_1.btn"));
     p.playScene(1, true);
     EXPECT_EQ(p.screen(), "levelWin");
+    EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("game_mc.next_btn"));
     p.playScene(2, true);
     EXPECT_EQ(p.screen(), "levelWin");
