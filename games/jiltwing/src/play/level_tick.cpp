@@ -19,7 +19,7 @@ void main::timerHandler() {
     main_timer -= 1;
     bouncer_count += 1;
 
-    if (!locker_check && main_timer == kHintSeconds && art_.couples[0].bar->getHealth() < kGeekLimit) {
+    if (!locker_check && main_timer == kHintSeconds && art_.couples[0].bar->getHealth() < kHintBelow) {
         art_.popup->setVisible(true);
         art_.popup->playFrom(2);
     }

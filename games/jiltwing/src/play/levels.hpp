@@ -27,6 +27,7 @@ inline constexpr double kGeekGlow = 140;       // the geek's bar glows from here
 inline constexpr double kLevelWon = 199;       // the girl meter's frame that wins the level
 inline constexpr double kStrikeGapMs = 2500;   // strikes by girls at least this far apart
 inline constexpr double kHintSeconds = 70;     // seconds left when the hint shows
+inline constexpr double kHintBelow = 200;      // ... while couple 1's bar is below this
 inline constexpr double kPrincipalEvery = 30;  // ticks between the principal's walks
 inline constexpr int kMaxLives = 3;            // lives above this lose the level
 
