@@ -47,7 +47,7 @@ void Button::setLook(Look l) {
 }
 
 Node* Button::hitTarget(Point local) {
-    if (!visible() || !takesPresses()) return nullptr;
+    if (refusesPointerAt(local) || !takesPresses()) return nullptr;
     const Container* area = hit_ ? hit_.get() : (childCount() ? static_cast<Container*>(childAt(0).get()) : nullptr);
     if (!area) return nullptr;
     return area->coversPoint(local) ? this : nullptr;

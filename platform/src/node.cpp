@@ -218,8 +218,15 @@ void Node::drawContent(Canvas& canvas, const Matrix& m, double alpha) const {
 Rect Node::contentBounds() const { return drawing_.bounds(); }
 bool Node::contentHit(Point local) const { return drawing_.contains(local); }
 
+bool Node::refusesPointerAt(Point local) const {
+    if (!visible_ || isMask_) return true;
+    if (!mask_) return false;
+    Point s = stageMatrix().apply(local);
+    return !mask_->bounds(nullptr).contains(s.x, s.y);
+}
+
 Node* Node::hitTarget(Point local) {
-    if (!visible_ || isMask_) return nullptr;
+    if (refusesPointerAt(local)) return nullptr;
     return contentHit(local) ? this : nullptr;
 }
 
@@ -344,11 +351,7 @@ Rect Container::childrenBounds(const Matrix& m) const {
 }
 
 Node* Container::hitTarget(Point local) {
-    if (!visible() || isMask_) return nullptr;
-    if (mask_) {
-        Point s = stageMatrix().apply(local);
-        if (!mask_->bounds(nullptr).contains(s.x, s.y)) return nullptr;
-    }
+    if (refusesPointerAt(local)) return nullptr;
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         auto& c = *it;
         Point cl = c->localMatrix().inverted().apply(local);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pg/button.hpp"
 #include "pg/image.hpp"
+#include "pg/raster_canvas.hpp"
 
 using namespace pg;
 
@@ -83,6 +85,87 @@ TEST(Node, StageJoinAndLeaveReachTheWholeSubtree) {
     h.stage().removeChild(root.get());
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"joinedStage@kid", "leftStage@root", "leftStage@kid"}));
     EXPECT_EQ(h.stage().removeChild(root.get()), nullptr);   // not a child: no-op
+}
+
+namespace {
+// A blue square used as a mask: drawn, it would show; an object, it could take presses.
+std::shared_ptr<Node> maskAt(double x, double y, double size) {
+    auto m = std::make_shared<Container>();
+    m->drawing().fill(Path::rect(0, 0, size, size), 0xFF0000FF);
+    m->setPosition(x, y);
+    return m;
+}
+}  // namespace
+
+TEST(Node, AMaskedSubtreeDrawsOnlyInsideTheMasksStageRectangleAndTheMaskIsNotDrawn) {
+    pgtest::Harness h(300, 200);
+    h.stage().setColor(0xFFFFFFFF);
+    // Scaled content, so the mask's rectangle must be taken in stage space: 10..110 on the stage.
+    auto content = square(10, 10, 50);
+    content->setScale(2);
+    content->drawing().items[0].color = 0xFFFF0000;
+    auto kid = square(5, 5, 10);   // stage 20..40: outside the mask
+    kid->drawing().items[0].color = 0xFF00FF00;
+    content->addChild(kid);
+    h.stage().addChild(content);
+    auto mask = maskAt(90, 30, 40);   // stage 90..130 x 30..70, on top of the content
+    h.stage().addChild(mask);
+    content->setMask(mask);
+
+    RasterCanvas canvas(300, 200);
+    h.stage().renderTo(canvas);
+    struct Case { const char* what; int x, y; Argb expect; };
+    for (const Case& c : {Case{"content inside the mask", 100, 50, 0xFFFF0000u},
+                          Case{"content left of the mask", 50, 50, 0xFFFFFFFFu},
+                          Case{"content above the mask", 100, 20, 0xFFFFFFFFu},
+                          Case{"a child outside the mask", 30, 30, 0xFFFFFFFFu},
+                          Case{"the mask beyond the content", 120, 50, 0xFFFFFFFFu}})
+        EXPECT_EQ(canvas.pixels().at(c.x, c.y), c.expect) << c.what;
+
+    content->setMask(nullptr);   // released, the mask draws again and the content is whole
+    h.stage().renderTo(canvas);
+    EXPECT_EQ(canvas.pixels().at(50, 50), 0xFFFF0000u);
+    EXPECT_EQ(canvas.pixels().at(120, 50), 0xFF0000FFu);
+}
+
+TEST(Node, MaskedContentTakesPressesOnlyInsideTheMaskAndTheMaskTakesNone) {
+    pgtest::Harness h(300, 200);
+    h.art(R"({"symbols": {"Btn": {"button": {"up": [{"rect": [0, 0, 40, 20], "fill": "#0000FF"}]}}}})");
+    auto content = square(10, 10, 100);   // a container with a child
+    content->setName("content");
+    auto kid = square(0, 0, 20);
+    kid->setName("kid");
+    content->addChild(kid);
+    auto dot = std::make_shared<Node>();   // a plain node
+    dot->setName("dot");
+    dot->drawing().fill(Path::rect(0, 0, 20, 20), 0xFF000000);
+    dot->setPosition(150, 10);
+    auto btn = std::make_shared<Button>("Btn");
+    btn->setName("btn");
+    btn->setPosition(150, 100);
+    for (auto& n : std::initializer_list<std::shared_ptr<Node>>{content, dot, btn}) h.stage().addChild(n);
+    // Each mask covers the right-hand part of what it masks.
+    auto contentMask = maskAt(25, 0, 100), dotMask = maskAt(160, 0, 20), btnMask = maskAt(170, 100, 20);
+    for (auto& m : {contentMask, dotMask, btnMask}) h.stage().addChild(m);
+    content->setMask(contentMask);
+    dot->setMask(dotMask);
+    btn->setMask(btnMask);
+
+    auto name = [&](Point p) {
+        Node* t = h.stage().targetAt(p);
+        return t == &h.stage() ? std::string("stage") : t ? t->name() : std::string("none");
+    };
+    struct Case { Point p; const char* expect; };
+    for (const Case& c : {Case{{50, 50}, "content"},
+                          Case{{15, 50}, "stage"},    // on the content, left of its mask
+                          Case{{27, 15}, "kid"},
+                          Case{{15, 15}, "stage"},    // on the child, outside its parent's mask
+                          Case{{118, 50}, "stage"},   // on the mask only
+                          Case{{165, 15}, "dot"},
+                          Case{{155, 15}, "stage"},
+                          Case{{175, 110}, "btn"},
+                          Case{{160, 110}, "stage"}})
+        EXPECT_EQ(name(c.p), c.expect) << c.p.x << "," << c.p.y;
 }
 
 TEST(Image, DrawsASubtreeThroughAMatrixAndAClipAndCopiesPixels) {

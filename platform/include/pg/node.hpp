@@ -152,6 +152,9 @@ protected:
     virtual void drawContent(Canvas& canvas, const Matrix& m, double alpha) const;
     virtual Rect contentBounds() const;
     virtual bool contentHit(Point local) const;
+    // Hidden, serving as a mask, or outside its own mask at this point of its own space: the
+    // node and its subtree take no pointer there.
+    bool refusesPointerAt(Point local) const;
     virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {}
     virtual Rect childrenBounds(const Matrix& m) const { return {}; }
 
