@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+
 #include "harness.hpp"
 #include "pg/app.hpp"
 #include "pg/button.hpp"
@@ -94,18 +97,57 @@ TEST_F(StageTest, TapReleaseOutsideAndCancelAlwaysEndAPress) {
     EXPECT_EQ(rec.take(), (std::vector<std::string>{"press@a", "pressCancel@a"}));
 }
 
-TEST_F(StageTest, PointerLeaveFiresOnlyWhenTheWholeSubtreeIsLeft) {
-    auto outer = box("outer", 0, 0, 200, 200);
-    auto inner = box("inner", 10, 10, 50, 50);
-    outer->addChild(inner);
-    h.stage().addChild(outer);
-    rec.watch(*outer, events::pointerLeave);
-    rec.watch(*inner, events::pointerLeave);
-    h.moveTo(20, 20);    // over inner
-    h.moveTo(150, 150);  // still inside outer
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"pointerLeave@inner"}));
-    h.moveTo(500, 400);
-    EXPECT_EQ(rec.take(), (std::vector<std::string>{"pointerLeave@outer"}));
+namespace {
+// Over and out bubble, so one listener on the stage sees them all and logs their target; enter
+// and leave do not, so each object logs its own (a bubbling one would show up twice).
+struct HoverLog : Object {
+    std::vector<std::string> seen;
+    void on(Event& e) {
+        static const std::map<std::string, std::string> shortName{
+            {std::string(events::pointerOver), "over"}, {std::string(events::pointerOut), "out"},
+            {std::string(events::pointerEnter), "enter"}, {std::string(events::pointerLeave), "leave"}};
+        seen.push_back(shortName.at(e.type()) + "@" + static_cast<Node*>(e.target())->name());
+    }
+    std::vector<std::string> take() { return std::exchange(seen, {}); }
+};
+}  // namespace
+
+TEST_F(StageTest, PointerOverOutEnterAndLeaveFollowTheTreeAndLeaveOnlyTheWholeSubtree) {
+    auto group = box("group", 0, 0, 300, 300);
+    auto a = box("a", 10, 10, 100, 100);
+    auto kid = box("kid", 20, 20, 30, 30);   // stage 30..60
+    auto b = box("b", 150, 10, 100, 100);
+    a->addChild(kid);
+    group->addChild(a);
+    group->addChild(b);
+    h.stage().addChild(group);
+    h.stage().setName("stage");
+    HoverLog log;
+    h.stage().listen(events::pointerOver, Handler(&log, &HoverLog::on));
+    h.stage().listen(events::pointerOut, Handler(&log, &HoverLog::on));
+    for (Node* n : {static_cast<Node*>(&h.stage()), static_cast<Node*>(group.get()), static_cast<Node*>(a.get()),
+                    static_cast<Node*>(kid.get()), static_cast<Node*>(b.get())}) {
+        n->listen(events::pointerEnter, Handler(&log, &HoverLog::on));
+        n->listen(events::pointerLeave, Handler(&log, &HoverLog::on));
+    }
+    using V = std::vector<std::string>;
+    struct Step { const char* what; Point to; V expect; };
+    const Step steps[] = {
+        {"onto a", {20, 20}, {"over@a", "enter@stage", "enter@group", "enter@a"}},
+        {"within a", {25, 25}, {}},
+        {"into a's child", {40, 40}, {"out@a", "over@kid", "enter@kid"}},
+        {"back to a", {15, 15}, {"out@kid", "leave@kid", "over@a"}},
+        {"to a sibling", {160, 20}, {"out@a", "leave@a", "over@b", "enter@b"}},
+        {"into the sibling's child", {40, 40}, {"out@b", "leave@b", "over@kid", "enter@a", "enter@kid"}},
+        {"out to the parent", {120, 200}, {"out@kid", "leave@kid", "leave@a", "over@group"}},
+        {"to the bare stage", {500, 400}, {"out@group", "leave@group", "over@stage"}},
+        {"off the stage", {900, 100}, {"out@stage", "leave@stage"}},
+        {"back onto a", {20, 20}, {"over@a", "enter@stage", "enter@group", "enter@a"}},
+    };
+    for (const Step& s : steps) {
+        h.moveTo(s.to.x, s.to.y);
+        EXPECT_EQ(log.take(), s.expect) << s.what;
+    }
 }
 
 TEST_F(StageTest, DragKeepsTheGrabOffsetAndItsLimits) {
