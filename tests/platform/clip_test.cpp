@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "harness.hpp"
 #include "pg/log.hpp"
 
@@ -114,13 +117,50 @@ TEST_F(ClipTest, PlayingWrapsAndRerunsFrameOneStoppedAndSingleFrameClipsNeverRer
     EXPECT_EQ(runs, 1);
 }
 
+TEST_F(ClipTest, StepsStopAtBothEndsAndPlayFromRunsTheFrameAndPlaysOn) {
+    auto c = std::make_shared<ChildClip>();   // three frames
+    c->setName("c");
+    h.stage().addChild(c);
+    h.runtime().flushScripts();
+    trace.clear();
+    using V = std::vector<std::string>;
+    struct Step { const char* what; std::function<void()> act; int frame; bool playing; V scripts; };
+    const Step steps[] = {
+        {"step forward", [&] { c->stepForward(); }, 2, false, {"c:2"}},
+        {"a tick while stopped", [&] { h.frames(1); }, 2, false, {}},
+        {"step forward to the last", [&] { c->stepForward(); }, 3, false, {"c:3"}},
+        {"step forward at the last", [&] { c->stepForward(); }, 3, false, {}},
+        {"step back", [&] { c->stepBack(); }, 2, false, {"c:2"}},
+        {"step back to the first", [&] { c->stepBack(); }, 1, false, {"c:1"}},
+        {"step back at the first", [&] { c->stepBack(); }, 1, false, {}},
+        {"play from the last", [&] { c->playFrom(3); }, 3, true, {"c:3"}},
+        {"a tick wraps", [&] { h.frames(1); }, 1, true, {"c:1"}},
+        {"play from where it stands", [&] { c->stop(); c->playFrom(1); }, 1, true, {}},
+        {"a tick plays on", [&] { h.frames(1); }, 2, true, {"c:2"}},
+        {"step forward stops a playing clip", [&] { c->stepForward(); }, 3, false, {"c:3"}},
+        {"play from beyond the end", [&] { c->playFrom(99); }, 3, true, {}},
+        {"step back stops a playing clip", [&] { c->stepBack(); h.frames(2); }, 2, false, {"c:2"}},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(c->frame(), s.frame) << s.what;
+        EXPECT_EQ(c->playing(), s.playing) << s.what;
+        EXPECT_EQ(std::exchange(trace, {}), s.scripts) << s.what;
+    }
+}
+
 TEST_F(ClipTest, LabelsAndUnknownLabels) {
     auto p = parentOnStage();
     h.runtime().flushScripts();
     p->showFrame("four");
     EXPECT_EQ(p->frame(), 4);
     EXPECT_EQ(p->label(), "four");
-    p->showFrame(3);
+    trace.clear();
+    p->playFrom("two");                    // arrives (b is new), runs the frame and plays on
+    EXPECT_EQ(trace, (std::vector<std::string>{"P:2", "b:1"}));
+    EXPECT_TRUE(p->playing());
+    h.frames(1);
+    EXPECT_EQ(p->frame(), 3);
     EXPECT_EQ(p->label(), "two");          // nearest label at or before
     EXPECT_EQ(p->frameLabel(), "");
     trace.clear();
