@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "harness.hpp"
 #include "pg/timer.hpp"
 
@@ -37,6 +39,25 @@ TEST(Runtime, FramesFollowTheRateScheduleExactly) {
     h.ms(5000);
     EXPECT_TRUE(fc.at.empty());
     EXPECT_TRUE(ran);
+}
+
+TEST(Runtime, MillisCountsWholeMillisecondsOfTheSteppedClockFromTheStart) {
+    pgtest::Harness h;
+    EXPECT_EQ(h.runtime().millis(), 0);
+    struct Step { const char* what; std::function<void()> act; std::int64_t millis; };
+    const Step steps[] = {
+        {"just short of a millisecond", [&] { h.runtime().runFor(999); }, 0},
+        {"the first whole millisecond", [&] { h.runtime().runFor(1); }, 1},
+        {"a frame at 24 fps, 41.666 ms from the start", [&] { h.frames(1); }, 41},
+        {"the rest of the second", [&] { h.frames(23); }, 1000},
+        {"half a millisecond more", [&] { h.runtime().runFor(500); }, 1000},
+    };
+    for (const Step& s : steps) {
+        s.act();
+        EXPECT_EQ(h.runtime().millis(), s.millis) << s.what;
+    }
+    h.runtime().reset();   // a fresh runtime starts again from zero
+    EXPECT_EQ(h.runtime().millis(), 0);
 }
 
 TEST(Runtime, TimersRunBeforeAFrameDueAtTheSameInstantAndTasksKeepTheirOrder) {
