@@ -8,12 +8,7 @@
 using namespace pg;
 
 namespace {
-std::shared_ptr<Container> square(double x, double y, double size) {
-    auto c = std::make_shared<Container>();
-    c->drawing().fill(Path::rect(0, 0, size, size), 0xFF000000);
-    c->setPosition(x, y);
-    return c;
-}
+std::shared_ptr<Container> square(double x, double y, double size) { return pgtest::filledRect(x, y, size, size); }
 }  // namespace
 
 TEST(Node, BoundsAndCoordinatesThroughNestedTransforms) {
@@ -89,12 +84,7 @@ TEST(Node, StageJoinAndLeaveReachTheWholeSubtree) {
 
 namespace {
 // A blue square used as a mask: drawn, it would show; an object, it could take presses.
-std::shared_ptr<Node> maskAt(double x, double y, double size) {
-    auto m = std::make_shared<Container>();
-    m->drawing().fill(Path::rect(0, 0, size, size), 0xFF0000FF);
-    m->setPosition(x, y);
-    return m;
-}
+std::shared_ptr<Node> maskAt(double x, double y, double size) { return pgtest::filledRect(x, y, size, size, 0xFF0000FF); }
 }  // namespace
 
 TEST(Node, AMaskedSubtreeDrawsOnlyInsideTheMasksStageRectangleAndTheMaskIsNotDrawn) {

@@ -74,13 +74,6 @@ struct WindowLoopTest : ::testing::Test {
     FakeWindow win;
 };
 
-std::shared_ptr<Container> box(double x, double y, double w, double hgt) {
-    auto c = std::make_shared<Container>();
-    c->drawing().fill(Path::rect(0, 0, w, hgt), 0xFF00FF00);
-    c->setPosition(x, y);
-    return c;
-}
-
 }  // namespace
 
 TEST_F(WindowLoopTest, APausedStageStillShowsWhatInputAndScheduledCallsChange) {
@@ -115,7 +108,7 @@ TEST(WindowLoop, TheResizedWindowIsDrawnAndPointedAtThroughTheScaleMode) {
         pgtest::Harness fresh;
         FakeWindow w;
         fresh.stage().setScaleMode(c.mode);
-        auto target = box(700, 400, 100, 80);
+        auto target = pgtest::filledRect(700, 400, 100, 80, 0xFF00FF00);
         int presses = 0;
         target->listen(events::press, Handler::token(&presses, "press", [&](Event&) { ++presses; }));
         fresh.stage().addChild(target);

@@ -152,4 +152,11 @@ std::vector<std::string> Recorder::take() {
     return out;
 }
 
+std::shared_ptr<pg::Container> filledRect(double x, double y, double w, double h, pg::Argb color) {
+    auto c = std::make_shared<pg::Container>();
+    c->drawing().fill(pg::Path::rect(0, 0, w, h), color);
+    c->setPosition(x, y);
+    return c;
+}
+
 }  // namespace pgtest

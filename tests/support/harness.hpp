@@ -72,4 +72,8 @@ private:
     std::vector<std::string> seen_;
 };
 
+// A container at (x, y) holding one filled w x h rectangle: the simplest thing that draws and
+// takes presses.
+std::shared_ptr<pg::Container> filledRect(double x, double y, double w, double h, pg::Argb color = 0xFF000000);
+
 }  // namespace pgtest
