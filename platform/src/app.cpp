@@ -51,18 +51,15 @@ void App::invoke(std::string reason, Value arguments) {
 
 void App::key(int keyCode, bool down) {
     auto& stage = Runtime::get().stage();
+    Event e(down ? events::keyDown : events::keyUp, false, true);
+    e.keyCode = keyCode;
     // A dialog or a full-screen ad is a window of its own over the app: the topmost one has the
     // keys, and neither the app nor the stage sees them.
     if (const auto& modal = stage.modalLayer(); modal && modal->childCount() > 0) {
-        auto top = modal->childAt(modal->childCount() - 1);
-        Event e(down ? events::keyDown : events::keyUp, false, true);
-        e.keyCode = keyCode;
-        top->emit(e);
+        modal->childAt(modal->childCount() - 1)->emit(e);
         Runtime::get().flushScripts();
         return;
     }
-    Event e(down ? events::keyDown : events::keyUp, false, true);
-    e.keyCode = keyCode;
     emit(e);
     if (e.propagationStopped() || e.defaultPrevented()) {
         Runtime::get().flushScripts();
