@@ -7,11 +7,27 @@ namespace pg::raster {
 
 namespace {
 
+// Pixels per step of the row loops that first work out alphas or colours into a buffer.
+constexpr int kChunk = 64;
+
 // Bilinear filtering of four straight-ARGB pixels, weighted in premultiplied form so that
 // transparent neighbours do not darken the edge. fx, fy are 0..256.
 std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, int fx,
                        int fy) {
     const std::uint32_t px[4] = {p00, p10, p01, p11};
+    if ((p00 & p10 & p01 & p11) >> 24 == 255) {
+        // All opaque: the weights sum to 65536 and the alpha weighting cancels out, which gives
+        // the same channels as the divisions below.
+        const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
+                                    std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            std::uint32_t sum = 32768;
+            for (int i = 0; i < 4; ++i) sum += w[i] * ((px[i] >> shift) & 255);
+            out |= (sum >> 16) << shift;
+        }
+        return out;
+    }
     const std::uint64_t w[4] = {std::uint64_t((256 - fx) * (256 - fy)), std::uint64_t(fx * (256 - fy)),
                                 std::uint64_t((256 - fx) * fy), std::uint64_t(fx * fy)};
     std::uint64_t sa = 0, sr = 0, sg = 0, sb = 0;
@@ -119,13 +135,20 @@ struct ImageSource {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255) {
-            std::uint32_t all = 0xFFFFFFFF;
-            for (int i = 0; i < n; ++i) all &= in[i];
-            if ((all >> 24) == 255) {   // an opaque row is a copy
-                std::copy(in, in + n, out);
-                return;
+        if (k == 255 && allOpaque(in, n)) {   // an opaque row is a copy
+            std::copy(in, in + n, out);
+            return;
+        }
+        if (allOpaque(out, n)) {
+            if (k == 255) return lerpPixels(out, in, n);
+            std::uint32_t scaled[kChunk];
+            for (int at = 0; at < n; at += kChunk) {
+                const int m = std::min(kChunk, n - at);
+                for (int i = 0; i < m; ++i)
+                    scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
+                lerpPixels(out + at, scaled, m);
             }
+            return;
         }
         for (int i = 0; i < n; ++i) {
             std::uint32_t p = k == 255 ? in[i] : (div255((in[i] >> 24) * k) << 24) | (in[i] & 0xFFFFFF);
@@ -146,7 +169,17 @@ struct MaskSource {
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const std::uint8_t* in = cov + std::size_t(v) * std::size_t(w) + std::size_t(u);
-        for (int i = 0; i < x1 - x0; ++i)
+        const int n = x1 - x0;
+        if (allOpaque(out + x0, n)) {
+            std::uint8_t alpha[kChunk];
+            for (int at = 0; at < n; at += kChunk) {
+                const int m = std::min(kChunk, n - at);
+                for (int i = 0; i < m; ++i) alpha[i] = std::uint8_t(div255(in[at + i] * a));
+                lerpAlphas(out + x0 + at, alpha, m, rgb);
+            }
+            return;
+        }
+        for (int i = 0; i < n; ++i)
             if (in[i]) out[x0 + i] = blendOver(out[x0 + i], rgb, div255(in[i] * a));
     }
 };
