@@ -95,6 +95,40 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         return box;
     }
 
+    if (m.b == 0 && m.c == 0) {
+        // Smooth and axis-aligned: the neighbours and weights of each column and row come from
+        // tables, worked out as the general walk below would.
+        struct Tap {
+            int a = -1, b = 0, f = 0;
+        };
+        auto taps = [](int from, int to, double k, double t, double lo, double hi, int n) {
+            std::vector<Tap> out(std::size_t(to - from));
+            for (int i = from; i < to; ++i) {
+                double c = k * (i + 0.5) + t;
+                if (!(c >= lo && c < hi)) continue;
+                double f = c - 0.5;
+                int base = floorInt(f);
+                out[std::size_t(i - from)] = {std::clamp(base, 0, n - 1), std::clamp(base + 1, 0, n - 1),
+                                              int((f - base) * 256)};
+            }
+            return out;
+        };
+        const auto cols = taps(box.l, box.r, inv.a, inv.tx, u0, u1, w);
+        const auto rows = taps(box.t, box.b, inv.d, inv.ty, v0, v1, h);
+        for (int y = box.t; y < box.b; ++y) {
+            const Tap& ty = rows[std::size_t(y - box.t)];
+            if (ty.a < 0) continue;
+            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
+            for (int x = box.l; x < box.r; ++x) {
+                const Tap& tx = cols[std::size_t(x - box.l)];
+                if (tx.a < 0) continue;
+                std::uint32_t p = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                row[x] = blendOver(row[x], p, p >> 24);
+            }
+        }
+        return box;
+    }
+
     for (int y = box.t; y < box.b; ++y) {
         std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
         double cy = y + 0.5;
@@ -106,9 +140,8 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
             std::uint32_t p;
             if (smooth) {
                 double fu = u - 0.5, fv = v - 0.5;
-                double bu = std::floor(fu), bv = std::floor(fv);
-                int ix = int(bu), iy = int(bv);
-                int fx = int((fu - bu) * 256), fy = int((fv - bv) * 256);
+                int ix = floorInt(fu), iy = floorInt(fv);   // u and v are within the source here
+                int fx = int((fu - ix) * 256), fy = int((fv - iy) * 256);
                 int xa = std::clamp(ix, 0, w - 1), xb = std::clamp(ix + 1, 0, w - 1);
                 int ya = std::clamp(iy, 0, h - 1), yb = std::clamp(iy + 1, 0, h - 1);
                 p = bilinear(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), fx, fy);
