@@ -39,6 +39,7 @@ void BenchSlot::unload() {
 void reportSimulated(benchmark::State& state, std::int64_t cpuNs, std::int64_t simulatedUs, const char* perIteration) {
     if (simulatedUs <= 0) return;
     state.counters["cpu_ms_per_sim_minute"] = double(cpuNs) / 1e6 / (double(simulatedUs) / 60e6);
+    if (cpuNs > 0) state.counters["times_real_time"] = double(simulatedUs) * 1e3 / double(cpuNs);
     if (perIteration) state.counters[perIteration] = double(simulatedUs) / 1e6 / double(state.iterations());
 }
 

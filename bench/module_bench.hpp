@@ -40,7 +40,8 @@ private:
     std::optional<pg::RasterCanvas> canvas_;
 };
 
-// Sets "cpu_ms_per_sim_minute" from the CPU and simulated time summed over the iterations and,
+// Sets "cpu_ms_per_sim_minute" and "times_real_time" (simulated time over CPU time) from the
+// CPU and simulated time summed over the iterations and,
 // when perIteration is named, that counter to the simulated seconds of one iteration. Nothing
 // is set when nothing was simulated.
 void reportSimulated(benchmark::State& state, std::int64_t cpuNs, std::int64_t simulatedUs,

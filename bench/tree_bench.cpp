@@ -1,8 +1,9 @@
 // One headless frame of the display tree (tick: advance every clip, enter-frame dispatch; then
-// render to a 1280x720 raster) against drawing the same shapes straight to the raster.
+// render to an 800x480 raster) against drawing the same shapes straight to the raster, in
+// interleaved rounds. Also the heap the clips take, per clip.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
+#include <malloc.h>
 
 #include <cstdint>
 #include <memory>
@@ -14,12 +15,14 @@
 #include "pg/display/runtime.hpp"
 #include "pg/display/stage.hpp"
 #include "pg/raster/raster_canvas.hpp"
+#include "rounds.hpp"
 
 namespace {
 
 using namespace pg;
+using pgbench::threadCpuNs;
 
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = 800, kH = 480;
 constexpr int kSize = 12;
 constexpr Argb kStageColor = 0xFF202830, kDotColor = 0xFF33AA55;
 
@@ -27,11 +30,7 @@ constexpr Argb kStageColor = 0xFF202830, kDotColor = 0xFF33AA55;
 constexpr const char* kArt = R"({"symbols": {"Dot": {"frames": 2,
     "children": [{"rect": [0, 0, 12, 12], "fill": "#33AA55"}]}}})";
 
-std::int64_t cpuNs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
+std::size_t heapInUse() { return mallinfo2().uordblks; }
 
 // n fixed pseudo-random places (sub-pixel) over the stage.
 std::vector<Point> places(int n) {
@@ -66,16 +65,21 @@ public:
         stage.setWindowSize(kW, kH);
         stage.setColor(kStageColor);
         stage.setFrameRate(24);
-        for (std::size_t i = 0; i < at.size(); ++i) {
+        std::vector<std::shared_ptr<Node>> clips;
+        const std::size_t before = heapInUse();
+        for (const Point& p : at) {
             auto clip = makeSymbol("Dot");
-            clip->setPosition(at[i].x, at[i].y);
-            if (i % 2) clip->listen(events::frame, Handler::token(&listenerCalls, "count", [this](Event&) { ++listenerCalls; }));
+            clip->setPosition(p.x, p.y);
             stage.addChild(clip);
+            clips.push_back(clip);
         }
+        bytesPerClip = double(heapInUse() - before - clips.capacity() * sizeof clips[0]) / double(at.size());
+        for (std::size_t i = 1; i < clips.size(); i += 2)
+            clips[i]->listen(events::frame, Handler::token(&listenerCalls, "count", [this](Event&) { ++listenerCalls; }));
         rt.setRenderHook([this, &stage] {
-            std::int64_t t0 = cpuNs();
+            std::int64_t t0 = threadCpuNs();
             stage.renderTo(canvas);
-            renderNs += cpuNs() - t0;
+            renderNs += threadCpuNs() - t0;
         });
     }
     ~Scene() {
@@ -86,6 +90,7 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     RasterCanvas canvas{kW, kH};
+    double bytesPerClip = 0;
     std::int64_t renderNs = 0;
     std::int64_t listenerCalls = 0;
 };
@@ -103,34 +108,38 @@ void TreeFrame(benchmark::State& state) {
         state.SkipWithError("the straight drawing differs from the tree's");
         return;
     }
-    scene.renderNs = 0;
-    scene.listenerCalls = 0;
-    std::int64_t framesBefore = rt.frameCount();
-
-    std::int64_t t0 = cpuNs();
-    for (auto _ : state) rt.step();
-    std::int64_t treeNs = cpuNs() - t0;
-
-    const auto frames = std::int64_t(state.iterations());
-    if (rt.frameCount() - framesBefore != frames || scene.listenerCalls != frames * (std::int64_t(at.size()) / 2)) {
+    const int framesPerRound = at.size() >= 20000 ? 2 : at.size() >= 2000 ? 10 : 50;
+    const int rounds = 15;
+    std::vector<double> render;
+    std::int64_t framesBefore = rt.frameCount(), callsBefore = scene.listenerCalls;
+    for (auto _ : state) {
+        auto medians = pgbench::interleaved(rounds, {
+            [&] {
+                scene.renderNs = 0;
+                for (int i = 0; i < framesPerRound; ++i) rt.step();
+                render.push_back(double(scene.renderNs));
+            },
+            [&] {
+                for (int i = 0; i < framesPerRound; ++i) {
+                    drawStraight(straight, at);
+                    benchmark::DoNotOptimize(straight.pixels().pixels.data());
+                }
+            },
+        });
+        const double tree = medians[0] / framesPerRound / 1000, flat = medians[1] / framesPerRound / 1000;
+        const double renderUs = pgbench::median(render) / framesPerRound / 1000;
+        state.counters["frame_us"] = tree;
+        state.counters["render_us"] = renderUs;
+        state.counters["straight_us"] = flat;
+        state.counters["frame_ratio"] = tree / flat;
+        state.counters["render_ratio"] = renderUs / flat;
+        state.counters["heap_bytes_per_clip"] = scene.bytesPerClip;
+    }
+    const std::int64_t frames = rt.frameCount() - framesBefore;
+    if (scene.listenerCalls - callsBefore != frames * (std::int64_t(at.size()) / 2))
         state.SkipWithError("a step was not exactly one frame with every listener called");
-        return;
-    }
-    t0 = cpuNs();
-    for (std::int64_t i = 0; i < frames; ++i) {
-        drawStraight(straight, at);
-        benchmark::DoNotOptimize(straight.pixels().pixels.data());
-    }
-    std::int64_t straightNs = cpuNs() - t0;
-
-    auto perFrameUs = [frames](std::int64_t ns) { return double(ns) / double(frames) / 1000.0; };
-    state.counters["frame_us"] = perFrameUs(treeNs);
-    state.counters["tick_us"] = perFrameUs(treeNs - scene.renderNs);
-    state.counters["render_us"] = perFrameUs(scene.renderNs);
-    state.counters["straight_us"] = perFrameUs(straightNs);
-    state.counters["ratio"] = double(treeNs) / double(straightNs);
 }
 
 }  // namespace
 
-BENCHMARK(TreeFrame)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TreeFrame)->Arg(200)->Arg(2000)->Arg(20000)->Iterations(1)->Unit(benchmark::kMicrosecond);

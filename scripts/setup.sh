@@ -8,7 +8,8 @@ shift || true
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+          libcairo2-dev)   # cairo: only the peer-scene benchmark uses it
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

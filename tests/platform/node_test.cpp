@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "harness.hpp"
 #include "pg/display/button.hpp"
 #include "pg/display/image.hpp"
@@ -27,6 +29,67 @@ TEST(Node, BoundsAndCoordinatesThroughNestedTransforms) {
     EXPECT_DOUBLE_EQ(outer->scaleX(), 4);
 }
 
+// Random adds, moves and removals at every position, checked against a plain list after each.
+TEST(Container, ChildOrderAndIndicesFollowEveryAddMoveAndRemove) {
+    auto box = std::make_shared<Container>();
+    std::vector<std::shared_ptr<Node>> pool, model;
+    for (int i = 0; i < 40; ++i) pool.push_back(std::make_shared<Node>());
+    std::uint32_t seed = 7;
+    auto next = [&seed](std::size_t range) {
+        seed = seed * 1664525u + 1013904223u;
+        return range ? std::size_t(seed >> 8) % range : 0;
+    };
+    auto position = [&](const Node* n) { return std::find_if(model.begin(), model.end(), [n](auto& m) { return m.get() == n; }); };
+    for (int step = 0; step < 3000; ++step) {
+        auto& n = pool[next(pool.size())];
+        const bool inside = position(n.get()) != model.end();
+        switch (next(step % 500 == 499 ? 6 : 5)) {
+        case 0:   // on top (a child moves there)
+            box->addChild(n);
+            if (inside) model.erase(position(n.get()));
+            model.push_back(n);
+            break;
+        case 1: {   // at an index (a child moves there)
+            std::size_t at = next(model.size() + 1);
+            box->addChildAt(n, at);
+            if (inside) model.erase(position(n.get()));
+            model.insert(model.begin() + std::ptrdiff_t(std::min(at, model.size())), n);
+            break;
+        }
+        case 2:
+            if (model.empty()) break;
+            box->removeChildAt(0);
+            model.erase(model.begin());
+            break;
+        case 3:
+            EXPECT_EQ(box->removeChild(n.get()) != nullptr, inside);
+            if (inside) model.erase(position(n.get()));
+            break;
+        case 4: {
+            if (!inside) break;
+            std::size_t to = next(model.size());
+            box->setChildIndex(n.get(), to);
+            model.erase(position(n.get()));
+            model.insert(model.begin() + std::ptrdiff_t(std::min(to, model.size())), n);
+            break;
+        }
+        default:
+            box->removeAllChildren();
+            model.clear();
+        }
+        ASSERT_EQ(box->childCount(), model.size()) << "step " << step;
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            ASSERT_EQ(box->childAt(i), model[i]) << "step " << step;
+            ASSERT_EQ(box->indexOf(model[i].get()), int(i)) << "step " << step;
+            ASSERT_EQ(model[i]->parent(), box.get());
+        }
+        if (position(n.get()) == model.end()) {
+            EXPECT_EQ(box->indexOf(n.get()), -1);
+            EXPECT_EQ(n->parent(), nullptr);
+        }
+    }
+}
+
 TEST(Node, BoundsOverlapAndPixelOverlapDiffer) {
     pgtest::Harness h;
     // Two discs whose boxes overlap in a corner where neither draws.
@@ -41,6 +104,9 @@ TEST(Node, BoundsOverlapAndPixelOverlapDiffer) {
     EXPECT_FALSE(a->overlapsPixels(*b));
     b->setPosition(60, 0);
     EXPECT_TRUE(a->overlapsPixels(*b));
+    // Nothing of one test is left over for the next.
+    b->setPosition(90, 90);
+    EXPECT_FALSE(a->overlapsPixels(*b));
 }
 
 TEST(Node, ChildLookupByNameAndPathAndDynamicProperties) {

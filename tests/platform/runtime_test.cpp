@@ -95,6 +95,36 @@ TEST(Runtime, FrameListenersRunInRegistrationOrderAcrossObjects) {
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
 }
 
+// Many listeners, most of them removed (some by a listener during the dispatch, some by the
+// death of their object): the rest still run in registration order, each once per frame.
+TEST(Runtime, FrameListenersKeepTheirOrderThroughManyRemovals) {
+    pgtest::Harness h;
+    constexpr int kN = 64;
+    std::vector<int> order;
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (int i = 0; i < kN; ++i) {
+        nodes.push_back(std::make_shared<Node>());
+        nodes[i]->listen(events::frame, Handler::token(nodes[i].get(), "f", [&order, &nodes, i](Event&) {
+            order.push_back(i);
+            if (i == 0)   // unlistens every listener from 32 on, later ones of this same dispatch
+                for (int j = 32; j < kN; ++j) nodes[j]->unlistenAll();
+        }));
+    }
+    for (int i = 1; i < 32; i += 2) nodes[i]->unlisten(events::frame, Handler::token(nodes[i].get(), "f", nullptr));
+    nodes[2].reset();
+    h.frames(1);
+    std::vector<int> expected;
+    for (int i = 0; i < 32; i += 2)
+        if (i != 2) expected.push_back(i);
+    EXPECT_EQ(order, expected);
+    order.clear();
+    auto late = std::make_shared<Node>();
+    late->listen(events::frame, Handler::token(late.get(), "f", [&](Event&) { order.push_back(kN); }));
+    h.frames(1);
+    expected.push_back(kN);
+    EXPECT_EQ(order, expected);
+}
+
 TEST(Runtime, DelayedCallsCancelAndNeverRunAfterTheirDomainEnds) {
     pgtest::Harness h;
     int runs = 0;

@@ -14,6 +14,7 @@ struct Emitter::Listener {
     bool removed = false;
     Domain* domain = nullptr;
     std::uint64_t ownId = 0;
+    std::uint64_t frameNumber = 0;   // in the runtime's per-frame list
 };
 
 namespace {
@@ -26,8 +27,8 @@ Emitter::~Emitter() {
     for (auto& l : listeners_) {
         l->removed = true;
         if (l->domain && !l->domain->tornDown()) l->domain->disown(l->ownId);
+        if (l->frameNumber) Runtime::get().removeFrameListener(l->frameNumber);
     }
-    Runtime::get().removeFrameListeners(this);
 }
 
 void Emitter::listen(std::string_view type, Handler handler, bool capture) {
@@ -54,7 +55,7 @@ void Emitter::listen(std::string_view type, Handler handler, bool capture) {
         unlisten(strong->type, strong->handler, strong->capture);
     });
     listeners_.push_back(l);
-    if (isFrame(type) && !capture) Runtime::get().addFrameListener(this, l);
+    if (isFrame(type) && !capture) l->frameNumber = Runtime::get().addFrameListener(this, l);
 }
 
 void Emitter::unlisten(std::string_view type, const Handler& handler, bool capture) {
@@ -63,7 +64,7 @@ void Emitter::unlisten(std::string_view type, const Handler& handler, bool captu
         if (l->removed || l->type != type || l->capture != capture || !(l->handler == handler)) continue;
         l->removed = true;
         if (l->ownId && l->domain && !l->domain->tornDown()) l->domain->disown(l->ownId);
-        if (isFrame(type) && !capture) Runtime::get().removeFrameListener(l);
+        if (l->frameNumber) Runtime::get().removeFrameListener(l->frameNumber);
         listeners_.erase(it);
         return;
     }

@@ -123,18 +123,40 @@ void Node::removeFromParent() {
 
 Emitter* Node::eventParent() const { return parent_; }
 
-void Node::setMask(std::shared_ptr<Node> m) {
-    if (mask_) mask_->isMask_ = false;
-    mask_ = std::move(m);
-    if (mask_) mask_->isMask_ = true;
+Node::Extras& Node::extras() {
+    if (!extras_) extras_ = std::make_unique<Extras>();
+    return *extras_;
 }
 
-Value Node::prop(std::string_view key) const { return props_.get(key); }
-void Node::setProp(std::string_view key, Value v) {
-    if (!props_.isObject()) props_ = Value::object();
-    props_.set(key, std::move(v));
+void Node::setGlow(std::optional<GlowFilter> g) {
+    if (g || extras_) extras().glow = std::move(g);
 }
-bool Node::hasProp(std::string_view key) const { return props_.has(key); }
+
+const std::optional<GlowFilter>& Node::glow() const {
+    static const std::optional<GlowFilter> none;
+    return extras_ ? extras_->glow : none;
+}
+
+void Node::setMask(std::shared_ptr<Node> m) {
+    if (!m && !extras_) return;
+    auto& mask = extras().mask;
+    if (mask) mask->isMask_ = false;
+    mask = std::move(m);
+    if (mask) mask->isMask_ = true;
+}
+
+const std::shared_ptr<Node>& Node::mask() const {
+    static const std::shared_ptr<Node> none;
+    return extras_ ? extras_->mask : none;
+}
+
+Value Node::prop(std::string_view key) const { return extras_ ? extras_->props.get(key) : Value(); }
+void Node::setProp(std::string_view key, Value v) {
+    Value& props = extras().props;
+    if (!props.isObject()) props = Value::object();
+    props.set(key, std::move(v));
+}
+bool Node::hasProp(std::string_view key) const { return extras_ && extras_->props.has(key); }
 
 void Node::beginDrag(bool lockCenter, std::optional<Rect> limits) {
     if (Stage* s = stage()) {
@@ -149,6 +171,41 @@ void Node::endDrag() {
 
 bool Node::overlaps(const Node& other) const { return bounds(nullptr).intersects(other.bounds(nullptr)); }
 
+namespace {
+// The two canvases of the pixel overlap test, kept with their buffers (and their recorded
+// outlines) from one test to the next: games run the test every frame.
+struct OverlapScratch {
+    PixelBuffer a, b;
+    RasterCanvas ca{a}, cb{b};
+
+    static OverlapScratch& get() {
+        static OverlapScratch* s = new OverlapScratch();   // never destroyed, like the runtime
+        return *s;
+    }
+    void resize(int w, int h) {
+        for (PixelBuffer* p : {&a, &b}) {
+            p->width = w;
+            p->height = h;
+            p->pixels.resize(std::size_t(w) * std::size_t(h));
+        }
+        ca.clear(0);
+        cb.clear(0);
+    }
+};
+
+// Whether some pixel is drawn (not transparent) in both; in blocks, without a branch per pixel.
+bool bothDrawn(const std::vector<Argb>& a, const std::vector<Argb>& b) {
+    constexpr std::size_t kBlock = 256;
+    for (std::size_t at = 0; at < a.size(); at += kBlock) {
+        const std::size_t end = std::min(a.size(), at + kBlock);
+        std::uint32_t both = 0;
+        for (std::size_t i = at; i < end; ++i) both |= std::uint32_t(a[i] >> 24 != 0) & std::uint32_t(b[i] >> 24 != 0);
+        if (both) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool Node::overlapsPixels(const Node& other) const {
     Rect a = bounds(nullptr), b = other.bounds(nullptr);
     Rect area = a.intersection(b);
@@ -156,20 +213,15 @@ bool Node::overlapsPixels(const Node& other) const {
     int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
     int w = int(std::ceil(area.right())) - x0, h = int(std::ceil(area.bottom())) - y0;
     if (w <= 0 || h <= 0) return false;
-    RasterCanvas ca(w, h), cb(w, h);
+    OverlapScratch& s = OverlapScratch::get();
+    s.resize(w, h);
     Matrix shift = Matrix::translation(-x0, -y0);
     // Each object is drawn as it stands on the stage, ignoring the visibility of its ancestors.
-    ca.clear(0);
-    cb.clear(0);
     Matrix pa = parent_ ? parent_->stageMatrix() : Matrix{};
     Matrix pb = other.parent_ ? other.parent_->stageMatrix() : Matrix{};
-    render(ca, shift * pa, 1);
-    other.render(cb, shift * pb, 1);
-    const auto& A = ca.pixels().pixels;
-    const auto& B = cb.pixels().pixels;
-    for (std::size_t i = 0; i < A.size(); ++i)
-        if (alphaOf(A[i]) && alphaOf(B[i])) return true;
-    return false;
+    render(s.ca, shift * pa, 1);
+    other.render(s.cb, shift * pb, 1);
+    return bothDrawn(s.a.pixels, s.b.pixels);
 }
 
 bool Node::hitsStagePoint(double sx, double sy, bool exact) const {
@@ -184,26 +236,27 @@ void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlp
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
     Matrix m = parentToDevice * localMatrix();
-    bool clipped = false;
-    if (mask_) {
+    const Node* mask = extras_ ? extras_->mask.get() : nullptr;
+    const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
+    if (mask) {
         // A mask is in its own parent's space: take its bounds on the canvas.
-        Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask_->stageMatrix();
-        Rect r = toDevice.mapRect(mask_->ownBounds());
+        Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask->stageMatrix();
+        Rect r = toDevice.mapRect(mask->ownBounds());
         canvas.pushClip(r);
-        clipped = true;
     }
-    if (glow_) canvas.pushLayer();
+    if (glow) canvas.pushLayer();
     drawContent(canvas, m, a);
     renderChildren(canvas, m, a);
-    if (glow_) canvas.popLayer(&*glow_, 1);
-    if (clipped) canvas.popClip();
+    if (glow) canvas.popLayer(glow, 1);
+    if (mask) canvas.popClip();
 }
 
 void Node::renderOwn(Canvas& canvas, const Matrix& ownToDevice) const {
-    if (glow_) canvas.pushLayer();
+    const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
+    if (glow) canvas.pushLayer();
     drawContent(canvas, ownToDevice, 1);
     renderChildren(canvas, ownToDevice, 1);
-    if (glow_) canvas.popLayer(&*glow_, 1);
+    if (glow) canvas.popLayer(glow, 1);
 }
 
 void Node::drawContent(Canvas& canvas, const Matrix& m, double alpha) const {
@@ -220,9 +273,10 @@ bool Node::contentHit(Point local) const { return drawing_.contains(local); }
 
 bool Node::refusesPointerAt(Point local) const {
     if (!visible_ || isMask_) return true;
-    if (!mask_) return false;
+    const Node* mask = extras_ ? extras_->mask.get() : nullptr;
+    if (!mask) return false;
     Point s = stageMatrix().apply(local);
-    return !mask_->bounds(nullptr).contains(s.x, s.y);
+    return !mask->bounds(nullptr).contains(s.x, s.y);
 }
 
 Node* Node::hitTarget(Point local) {
@@ -240,19 +294,19 @@ bool Node::coversPoint(Point local) const {
 Container::Container() = default;
 
 Container::~Container() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children()) c->parent_ = nullptr;
 }
 
 std::shared_ptr<Node> Container::addChild(std::shared_ptr<Node> child) {
     if (!child) return nullptr;
-    std::size_t idx = children_.size();
-    if (child->parent_ == this) idx = children_.size() - 1;
+    std::size_t idx = childCount();
+    if (child->parent_ == this) idx = childCount() - 1;
     return addChildAt(std::move(child), idx);
 }
 
 std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::size_t index) {
     if (!child || child.get() == this) return nullptr;
-    if (auto* c = dynamic_cast<Container*>(child.get()); c && c->contains(this)) return nullptr;
+    if (auto* c = child->asContainer(); c && c->contains(this)) return nullptr;
     if (child->parent_ == this) {
         setChildIndex(child.get(), index);
         return child;
@@ -261,12 +315,33 @@ std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::si
     // A child added by code is no longer the timeline's.
     child->placedBy_ = nullptr;
     child->placement_ = -1;
-    insertChild(child, std::min(index, children_.size()));
+    insertChild(child, std::min(index, childCount()));
     return child;
 }
 
+void Container::putAt(std::size_t slot, std::shared_ptr<Node> child) {
+    child->slot_ = slot;
+    kids_[slot] = std::move(child);
+}
+
 void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
-    children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), child);
+    const std::size_t n = childCount();
+    index = std::min(index, n);
+    if (index < n / 2 && head_ == 0) {
+        // Make room at the front, as much as there are children.
+        kids_.insert(kids_.begin(), n + 1, nullptr);
+        head_ = n + 1;
+        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+    }
+    if (index < n / 2) {
+        --head_;
+        for (std::size_t s = head_; s < head_ + index; ++s) putAt(s, std::move(kids_[s + 1]));
+        putAt(head_ + index, child);
+    } else {
+        kids_.emplace_back();
+        for (std::size_t s = kids_.size() - 1; s > head_ + index; --s) putAt(s, std::move(kids_[s - 1]));
+        putAt(head_ + index, child);
+    }
     child->parent_ = this;
     Event joined(events::joined, true);
     child->emit(joined);
@@ -274,17 +349,28 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
 }
 
 std::shared_ptr<Node> Container::detachChild(std::size_t index) {
-    if (index >= children_.size()) return nullptr;
-    auto child = children_[index];
+    if (index >= childCount()) return nullptr;
+    auto child = kids_[head_ + index];
     Event left(events::left, true);
     child->emit(left);
     if (onStage()) notifyStage(*child, false);
     // Handlers may have moved it meanwhile.
     int now = indexOf(child.get());
-    if (now >= 0) {
-        children_.erase(children_.begin() + now);
-        child->parent_ = nullptr;
+    if (now < 0) return child;
+    const auto i = std::size_t(now), n = childCount();
+    if (i < n / 2) {
+        for (std::size_t s = head_ + i; s > head_; --s) putAt(s, std::move(kids_[s - 1]));
+        kids_[head_++] = nullptr;
+    } else {
+        for (std::size_t s = head_ + i; s + 1 < kids_.size(); ++s) putAt(s, std::move(kids_[s + 1]));
+        kids_.pop_back();
     }
+    if (head_ > 2 * childCount() + 32 || head_ == kids_.size()) {   // give back room nobody uses
+        kids_.erase(kids_.begin(), kids_.begin() + std::ptrdiff_t(head_));
+        head_ = 0;
+        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+    }
+    child->parent_ = nullptr;
     return child;
 }
 
@@ -297,15 +383,15 @@ std::shared_ptr<Node> Container::removeChild(const Node* child) {
 std::shared_ptr<Node> Container::removeChildAt(std::size_t index) { return detachChild(index); }
 
 void Container::removeAllChildren() {
-    while (!children_.empty()) detachChild(children_.size() - 1);
+    while (childCount()) detachChild(childCount() - 1);
 }
 
-std::shared_ptr<Node> Container::childAt(std::size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+std::shared_ptr<Node> Container::childAt(std::size_t i) const { return i < childCount() ? kids_[head_ + i] : nullptr; }
 
 std::shared_ptr<Node> Container::child(std::string_view path) const {
     auto dot = path.find('.');
     std::string_view head = path.substr(0, dot);
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (c->name() != head) continue;
         if (dot == std::string_view::npos) return c;
         if (auto* box = dynamic_cast<Container*>(c.get())) return box->child(path.substr(dot + 1));
@@ -315,17 +401,23 @@ std::shared_ptr<Node> Container::child(std::string_view path) const {
 }
 
 int Container::indexOf(const Node* child) const {
-    for (std::size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) return int(i);
-    return -1;
+    if (!child || child->parent_ != this || child->slot_ < head_ || child->slot_ >= kids_.size() ||
+        kids_[child->slot_].get() != child)
+        return -1;
+    return int(child->slot_ - head_);
 }
 
 void Container::setChildIndex(const Node* child, std::size_t index) {
-    int i = indexOf(child);
-    if (i < 0) return;
-    auto c = children_[std::size_t(i)];
-    children_.erase(children_.begin() + i);
-    children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), c);
+    int from = indexOf(child);
+    if (from < 0) return;
+    const std::size_t to = std::min(index, childCount() - 1);
+    auto c = kids_[child->slot_];
+    // Shift the children between the two places by one.
+    if (to > std::size_t(from))
+        for (std::size_t s = head_ + std::size_t(from); s < head_ + to; ++s) putAt(s, std::move(kids_[s + 1]));
+    else
+        for (std::size_t s = head_ + std::size_t(from); s > head_ + to; --s) putAt(s, std::move(kids_[s - 1]));
+    putAt(head_ + to, std::move(c));
 }
 
 bool Container::contains(const Node* n) const {
@@ -336,12 +428,12 @@ bool Container::contains(const Node* n) const {
 }
 
 void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {
-    for (auto& c : children_) c->render(canvas, m, alpha);
+    for (auto& c : children()) c->render(canvas, m, alpha);
 }
 
 Rect Container::childrenBounds(const Matrix& m) const {
     Rect r;
-    for (auto& c : children_) {
+    for (auto& c : children()) {
         if (c->isMask_) continue;
         Matrix cm = m * c->localMatrix();
         r = r.united(cm.mapRect(c->contentBounds()));
@@ -352,7 +444,8 @@ Rect Container::childrenBounds(const Matrix& m) const {
 
 Node* Container::hitTarget(Point local) {
     if (refusesPointerAt(local)) return nullptr;
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const auto kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         auto& c = *it;
         Point cl = c->localMatrix().inverted().apply(local);
         Node* hit = c->hitTarget(cl);
@@ -369,7 +462,7 @@ Node* Container::hitTarget(Point local) {
 bool Container::coversPoint(Point local) const {
     if (!visible() || isMask_) return false;
     if (contentHit(local)) return true;
-    for (auto& c : children_)
+    for (auto& c : children())
         if (c->coversPoint(c->localMatrix().inverted().apply(local))) return true;
     return false;
 }
@@ -379,7 +472,7 @@ void notifyStage(Node& n, bool joined) {
     Event e(joined ? events::joinedStage : events::leftStage);
     n.emit(e);
     if (auto* box = dynamic_cast<Container*>(&n)) {
-        auto kids = box->children();
+        std::vector<std::shared_ptr<Node>> kids(box->children().begin(), box->children().end());
         for (auto& k : kids) notifyStage(*k, joined);
     }
 }

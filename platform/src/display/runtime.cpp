@@ -135,11 +135,18 @@ void Runtime::tickFrame() {
     auto hold = stage_;
     advanceTree(stage(), frames_, walkBuffers_, 0);
     flushScripts();
-    auto listeners = frameListeners_;
+    // Listeners added during the dispatch wait for the next frame; removed ones are skipped.
+    std::vector<FrameEntry> listeners;
+    std::swap(listeners, frameSnapshot_);
+    listeners.clear();
+    for (auto& f : frameListeners_)
+        if (f.listener) listeners.push_back(f);
     for (auto& f : listeners) {
         Emitter::deliverFrame(f.emitter, f.listener);
         flushScripts();
     }
+    listeners.clear();
+    std::swap(listeners, frameSnapshot_);
     if (renderHook_) renderHook_();
 }
 
@@ -155,16 +162,19 @@ void Runtime::poll() {
     flushScripts();
 }
 
-void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener) {
-    frameListeners_.push_back({e, std::move(listener)});
+std::uint64_t Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener) {
+    frameListeners_.push_back({++frameNumber_, e, std::move(listener)});
+    return frameNumber_;
 }
 
-void Runtime::removeFrameListener(const std::shared_ptr<void>& listener) {
-    std::erase_if(frameListeners_, [&](const FrameEntry& f) { return f.listener == listener; });
-}
-
-void Runtime::removeFrameListeners(Emitter* e) {
-    std::erase_if(frameListeners_, [&](const FrameEntry& f) { return f.emitter == e; });
+void Runtime::removeFrameListener(std::uint64_t number) {
+    auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), number,
+                               [](const FrameEntry& f, std::uint64_t n) { return f.number < n; });
+    if (it == frameListeners_.end() || it->number != number || !it->listener) return;
+    it->listener.reset();
+    if (++frameGaps_ * 2 < frameListeners_.size()) return;
+    std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
+    frameGaps_ = 0;
 }
 
 void Runtime::queueScript(Clip* clip) { scripts_.emplace_back(clip, clip->liveness()); }
@@ -194,6 +204,7 @@ void Runtime::reset() {
     renderHook_ = nullptr;
     scripts_.clear();
     frameListeners_.clear();
+    frameGaps_ = 0;
     stage_ = std::make_shared<Stage>();
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "pg/base/geom.hpp"
+#include "raster_simd.hpp"
 
 namespace pg::raster {
 
@@ -78,6 +79,52 @@ inline std::uint32_t lerpOpaque(std::uint32_t dst, std::uint32_t rgb, std::uint3
     return 0xFF000000u | rb | g;
 }
 
+// p[i] = lerpOpaque(p[i], rgb, a) for n opaque pixels.
+inline void lerpSpan(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t a) {
+    int i = 0;
+#if PG_SIMD
+    const __m128i s = _mm_set1_epi32(int(rgb)), av = _mm_set1_epi16(short(a));
+    for (; i + 4 <= n; i += 4) simd::store(p + i, simd::lerp4(simd::load(p + i), s, av, av));
+#endif
+    for (; i < n; ++i) p[i] = lerpOpaque(p[i], rgb, a);
+}
+
+// p[i] = lerpOpaque(p[i], rgb, alpha[i]) for n opaque pixels.
+inline void lerpAlphas(std::uint32_t* p, const std::uint8_t* alpha, int n, std::uint32_t rgb) {
+    int i = 0;
+#if PG_SIMD
+    const __m128i s = _mm_set1_epi32(int(rgb));
+    for (; i + 4 <= n; i += 4) {
+        __m128i lo, hi;
+        simd::spread(alpha + i, lo, hi);
+        simd::store(p + i, simd::lerp4(simd::load(p + i), s, lo, hi));
+    }
+#endif
+    for (; i < n; ++i) p[i] = lerpOpaque(p[i], rgb, alpha[i]);
+}
+
+// p[i] = lerpOpaque(p[i], src[i], src[i]'s alpha) for n opaque pixels.
+inline void lerpPixels(std::uint32_t* p, const std::uint32_t* src, int n) {
+    int i = 0;
+#if PG_SIMD
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = simd::load(src + i);
+        const __m128i a = _mm_srli_epi32(s, 24);
+        const __m128i pair = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        simd::store(p + i, simd::lerp4(simd::load(p + i), s, _mm_unpacklo_epi32(pair, pair),
+                                       _mm_unpackhi_epi32(pair, pair)));
+    }
+#endif
+    for (; i < n; ++i) p[i] = lerpOpaque(p[i], src[i], src[i] >> 24);
+}
+
+// Whether all n pixels are opaque.
+inline bool allOpaque(const std::uint32_t* p, int n) {
+    std::uint32_t all = 0xFFFFFFFF;
+    for (int i = 0; i < n; ++i) all &= p[i];
+    return (all >> 24) == 255;
+}
+
 // Source-over onto a pixel that is neither opaque nor transparent (needs divisions).
 std::uint32_t blendPartial(std::uint32_t dst, std::uint32_t rgb, std::uint32_t a);
 
@@ -108,10 +155,8 @@ inline void blendSpan(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t 
         return;
     }
     if (a == 0) return;
-    std::uint32_t all = 0xFFFFFFFF;
-    for (int i = 0; i < n; ++i) all &= p[i];
-    if ((all >> 24) == 255) {   // all opaque, the usual case: no branches per pixel
-        for (int i = 0; i < n; ++i) p[i] = lerpOpaque(p[i], rgb, a);
+    if (allOpaque(p, n)) {   // the usual case: no branches per pixel
+        lerpSpan(p, n, rgb, a);
         return;
     }
     for (int i = 0; i < n; ++i) p[i] = blendOver(p[i], rgb, a);

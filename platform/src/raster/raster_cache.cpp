@@ -74,8 +74,7 @@ IRect blitCoverage(PixelBuffer& dst, const CachedCoverage& c, int ox, int oy, co
             sink.span(x0, x1 - x0, r.cov);
             continue;
         }
-        const std::uint16_t* cov = c.covers.data() + r.first + (x0 - ox - r.x);
-        for (int x = x0; x < x1; ++x) sink.pixel(x, *cov++);
+        sink.pixels(x0, x1 - x0, c.covers.data() + r.first + (x0 - ox - r.x));
     }
     return box;
 }

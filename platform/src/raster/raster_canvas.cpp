@@ -62,9 +62,14 @@ void RasterCanvas::clear(Argb color) {
     if (alphaOf(color) == 0) color = 0;
     PixelBuffer& t = s_->target();
     IRect c = s_->clip();
-    for (int y = c.t; y < c.b; ++y) {
-        auto row = t.pixels.begin() + std::ptrdiff_t(y) * t.width;
-        std::fill(row + c.l, row + c.r, color);
+    Argb* px = t.pixels.data();
+    if (c.l == 0 && c.r == t.width) {   // whole rows: one run over all of them
+        std::fill(px + std::ptrdiff_t(c.t) * t.width, px + std::ptrdiff_t(c.b) * t.width, color);
+    } else {
+        for (int y = c.t; y < c.b; ++y) {
+            Argb* row = px + std::ptrdiff_t(y) * t.width;
+            std::fill(row + c.l, row + c.r, color);
+        }
     }
     s_->touched(c);
 }

@@ -7,11 +7,27 @@ namespace pg::raster {
 
 namespace {
 
+// Pixels per step of the row loops that first work out alphas or colours into a buffer.
+constexpr int kChunk = 64;
+
 // Bilinear filtering of four straight-ARGB pixels, weighted in premultiplied form so that
 // transparent neighbours do not darken the edge. fx, fy are 0..256.
 std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, int fx,
                        int fy) {
     const std::uint32_t px[4] = {p00, p10, p01, p11};
+    if ((p00 & p10 & p01 & p11) >> 24 == 255) {
+        // All opaque: the weights sum to 65536 and the alpha weighting cancels out, which gives
+        // the same channels as the divisions below.
+        const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
+                                    std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
+        std::uint32_t out = 0xFF000000u;
+        for (int shift = 0; shift <= 16; shift += 8) {
+            std::uint32_t sum = 32768;
+            for (int i = 0; i < 4; ++i) sum += w[i] * ((px[i] >> shift) & 255);
+            out |= (sum >> 16) << shift;
+        }
+        return out;
+    }
     const std::uint64_t w[4] = {std::uint64_t((256 - fx) * (256 - fy)), std::uint64_t(fx * (256 - fy)),
                                 std::uint64_t((256 - fx) * fy), std::uint64_t(fx * fy)};
     std::uint64_t sa = 0, sr = 0, sg = 0, sb = 0;
@@ -79,6 +95,40 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         return box;
     }
 
+    if (m.b == 0 && m.c == 0) {
+        // Smooth and axis-aligned: the neighbours and weights of each column and row come from
+        // tables, worked out as the general walk below would.
+        struct Tap {
+            int a = -1, b = 0, f = 0;
+        };
+        auto taps = [](int from, int to, double k, double t, double lo, double hi, int n) {
+            std::vector<Tap> out(std::size_t(to - from));
+            for (int i = from; i < to; ++i) {
+                double c = k * (i + 0.5) + t;
+                if (!(c >= lo && c < hi)) continue;
+                double f = c - 0.5;
+                int base = floorInt(f);
+                out[std::size_t(i - from)] = {std::clamp(base, 0, n - 1), std::clamp(base + 1, 0, n - 1),
+                                              int((f - base) * 256)};
+            }
+            return out;
+        };
+        const auto cols = taps(box.l, box.r, inv.a, inv.tx, u0, u1, w);
+        const auto rows = taps(box.t, box.b, inv.d, inv.ty, v0, v1, h);
+        for (int y = box.t; y < box.b; ++y) {
+            const Tap& ty = rows[std::size_t(y - box.t)];
+            if (ty.a < 0) continue;
+            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
+            for (int x = box.l; x < box.r; ++x) {
+                const Tap& tx = cols[std::size_t(x - box.l)];
+                if (tx.a < 0) continue;
+                std::uint32_t p = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                row[x] = blendOver(row[x], p, p >> 24);
+            }
+        }
+        return box;
+    }
+
     for (int y = box.t; y < box.b; ++y) {
         std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
         double cy = y + 0.5;
@@ -90,9 +140,8 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
             std::uint32_t p;
             if (smooth) {
                 double fu = u - 0.5, fv = v - 0.5;
-                double bu = std::floor(fu), bv = std::floor(fv);
-                int ix = int(bu), iy = int(bv);
-                int fx = int((fu - bu) * 256), fy = int((fv - bv) * 256);
+                int ix = floorInt(fu), iy = floorInt(fv);   // u and v are within the source here
+                int fx = int((fu - ix) * 256), fy = int((fv - iy) * 256);
                 int xa = std::clamp(ix, 0, w - 1), xb = std::clamp(ix + 1, 0, w - 1);
                 int ya = std::clamp(iy, 0, h - 1), yb = std::clamp(iy + 1, 0, h - 1);
                 p = bilinear(at(xa, ya), at(xb, ya), at(xa, yb), at(xb, yb), fx, fy);
@@ -119,13 +168,20 @@ struct ImageSource {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255) {
-            std::uint32_t all = 0xFFFFFFFF;
-            for (int i = 0; i < n; ++i) all &= in[i];
-            if ((all >> 24) == 255) {   // an opaque row is a copy
-                std::copy(in, in + n, out);
-                return;
+        if (k == 255 && allOpaque(in, n)) {   // an opaque row is a copy
+            std::copy(in, in + n, out);
+            return;
+        }
+        if (allOpaque(out, n)) {
+            if (k == 255) return lerpPixels(out, in, n);
+            std::uint32_t scaled[kChunk];
+            for (int at = 0; at < n; at += kChunk) {
+                const int m = std::min(kChunk, n - at);
+                for (int i = 0; i < m; ++i)
+                    scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
+                lerpPixels(out + at, scaled, m);
             }
+            return;
         }
         for (int i = 0; i < n; ++i) {
             std::uint32_t p = k == 255 ? in[i] : (div255((in[i] >> 24) * k) << 24) | (in[i] & 0xFFFFFF);
@@ -146,7 +202,17 @@ struct MaskSource {
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const std::uint8_t* in = cov + std::size_t(v) * std::size_t(w) + std::size_t(u);
-        for (int i = 0; i < x1 - x0; ++i)
+        const int n = x1 - x0;
+        if (allOpaque(out + x0, n)) {
+            std::uint8_t alpha[kChunk];
+            for (int at = 0; at < n; at += kChunk) {
+                const int m = std::min(kChunk, n - at);
+                for (int i = 0; i < m; ++i) alpha[i] = std::uint8_t(div255(in[at + i] * a));
+                lerpAlphas(out + x0 + at, alpha, m, rgb);
+            }
+            return;
+        }
+        for (int i = 0; i < n; ++i)
             if (in[i]) out[x0 + i] = blendOver(out[x0 + i], rgb, div255(in[i] * a));
     }
 };

@@ -29,6 +29,21 @@ public:
     void row(int y) { row_ = dst_.pixels.data() + std::size_t(y) * std::size_t(dst_.width); }
     void pixel(int x, int cov) { row_[x] = blendOver(row_[x], rgb_, alphaFor(a_, cov)); }
     void span(int x, int n, int cov) { blendSpan(row_ + x, n, rgb_, alphaFor(a_, cov)); }
+    // n pixels of one coverage each.
+    void pixels(int x, int n, const std::uint16_t* cov) {
+        std::uint32_t* p = row_ + x;
+        if (n < 4 || !allOpaque(p, n)) {
+            for (int i = 0; i < n; ++i) p[i] = blendOver(p[i], rgb_, alphaFor(a_, cov[i]));
+            return;
+        }
+        constexpr int kChunk = 64;
+        std::uint8_t alpha[kChunk];
+        for (int at = 0; at < n; at += kChunk) {
+            const int m = std::min(kChunk, n - at);
+            for (int i = 0; i < m; ++i) alpha[i] = std::uint8_t(alphaFor(a_, cov[at + i]));
+            lerpAlphas(p + at, alpha, m, rgb_);
+        }
+    }
 
 private:
     PixelBuffer& dst_;

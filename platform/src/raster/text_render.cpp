@@ -17,6 +17,7 @@ constexpr int kMaxPixelSize = 512;
 constexpr std::size_t kMaxFonts = 24;
 constexpr std::size_t kCacheBytes = std::size_t(8) << 20;
 constexpr std::size_t kCacheEntries = 2048;
+constexpr std::size_t kWidthEntries = 8192;
 
 bool continuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -66,8 +67,21 @@ public:
         return f;
     }
 
+    // The advance width of a line in pixels, measured once per (size, weight, text); -1 when
+    // there is no font.
+    int width(std::string_view text, int px, bool bold) {
+        const std::string& key = keyFor(text, px, bold);
+        if (auto hit = widths_.find(key); hit != widths_.end()) return hit->second;
+        TTF_Font* f = font(px, bold);
+        int w = 0, h = 0;
+        if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return -1;
+        if (widths_.size() >= kWidthEntries) widths_.clear();   // a full table starts over
+        widths_.emplace(key, w);
+        return w;
+    }
+
     std::shared_ptr<const GlyphMask> render(std::string_view line, int px, bool bold) {
-        std::string key = std::to_string(px) + (bold ? 'b' : 'r') + std::string(line);
+        const std::string& key = keyFor(line, px, bold);
         auto hit = index_.find(key);
         if (hit != index_.end()) {
             lru_.splice(lru_.begin(), lru_, hit->second);
@@ -101,6 +115,13 @@ public:
     }
 
 private:
+    // The cache key of a text at a size, in a buffer kept between calls.
+    const std::string& keyFor(std::string_view text, int px, bool bold) {
+        key_.assign(reinterpret_cast<const char*>(&px), sizeof px).push_back(bold ? 'b' : 'r');
+        key_.append(text);
+        return key_;
+    }
+
     void start() {
         started_ = true;
         const char* env = std::getenv("PETALGROVE_FONT_DIR");
@@ -125,12 +146,14 @@ private:
     std::list<Entry> lru_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::unordered_map<std::string, int> widths_;
+    std::string key_;
 };
 
 // Measures in the style's units with the font at the nearest whole pixel size.
 class Measurer {
 public:
-    explicit Measurer(const TextStyle& s) : size_(s.size) {
+    explicit Measurer(const TextStyle& s) : size_(s.size), bold_(s.bold) {
         px_ = std::clamp(int(std::lround(s.size)), 1, kMaxPixelSize);
         font_ = TextEngine::get().font(px_, s.bold);
     }
@@ -138,9 +161,11 @@ public:
     double lineHeight() const { return font_ ? TTF_FontLineSkip(font_) * size_ / px_ : 1.2 * size_; }
 
     double width(const std::string& text) const {
-        int w = 0, h = 0;
         if (text.empty()) return 0;
-        if (font_ && TTF_SizeUTF8(font_, text.c_str(), &w, &h) == 0) return w * size_ / px_;
+        if (font_) {
+            int w = TextEngine::get().width(text, px_, bold_);
+            if (w >= 0) return w * size_ / px_;
+        }
         return 0.6 * size_ * double(codePoints(text));
     }
 
@@ -162,6 +187,7 @@ public:
 
 private:
     double size_;
+    bool bold_;
     int px_ = 1;
     TTF_Font* font_ = nullptr;
 };

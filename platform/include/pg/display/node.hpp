@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,11 +108,11 @@ public:
     Drawing& drawing() { return drawing_; }
     const Drawing& drawing() const { return drawing_; }
 
-    void setGlow(std::optional<GlowFilter> g) { glow_ = std::move(g); }
-    const std::optional<GlowFilter>& glow() const { return glow_; }
+    void setGlow(std::optional<GlowFilter> g);
+    const std::optional<GlowFilter>& glow() const;
     // Content outside the mask's stage bounds is not drawn. The mask itself is not drawn.
     void setMask(std::shared_ptr<Node> m);
-    const std::shared_ptr<Node>& mask() const { return mask_; }
+    const std::shared_ptr<Node>& mask() const;
 
     // Per-instance dynamic properties (a script's "expando" fields).
     Value prop(std::string_view key) const;
@@ -171,10 +172,16 @@ private:
     bool handCursor_ = false;
     bool codePlaced_ = false;
     Drawing drawing_;
-    std::optional<GlowFilter> glow_;
-    std::shared_ptr<Node> mask_;
+    // What few nodes have, made on first use: a tree of thousands of clips stays small.
+    struct Extras {
+        std::optional<GlowFilter> glow;
+        std::shared_ptr<Node> mask;
+        Value props;
+    };
+    Extras& extras();
+    std::unique_ptr<Extras> extras_;
     bool isMask_ = false;
-    Value props_;
+    std::size_t slot_ = 0;   // where the parent keeps this child
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
@@ -194,7 +201,7 @@ public:
     std::shared_ptr<Node> removeChildAt(std::size_t index);
     void removeAllChildren();
 
-    std::size_t childCount() const { return children_.size(); }
+    std::size_t childCount() const { return kids_.size() - head_; }
     std::shared_ptr<Node> childAt(std::size_t i) const;
     // The first child of that name, or, for "a.b.c", the path of names below this container.
     std::shared_ptr<Node> child(std::string_view nameOrPath) const;
@@ -205,7 +212,8 @@ public:
     int indexOf(const Node* child) const;   // -1 when not a child
     void setChildIndex(const Node* child, std::size_t index);
     bool contains(const Node* n) const;     // n is this container or below it
-    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+    // A view of the children, bottom first; it is invalidated by any change of the children.
+    std::span<const std::shared_ptr<Node>> children() const { return {kids_.data() + head_, childCount()}; }
 
     bool childrenTakePresses() const { return childrenTakePresses_; }
     void setChildrenTakePresses(bool v) { childrenTakePresses_ = v; }
@@ -222,7 +230,13 @@ protected:
     std::shared_ptr<Node> detachChild(std::size_t index);
 
 private:
-    std::vector<std::shared_ptr<Node>> children_;
+    void putAt(std::size_t slot, std::shared_ptr<Node> child);
+
+    // The children are kids_[head_..]: the room at the front makes adding and removing at
+    // either end cost nothing, and a change in between moves the shorter side. Each child
+    // knows its slot, so finding a child's index costs nothing either.
+    std::vector<std::shared_ptr<Node>> kids_;
+    std::size_t head_ = 0;
     bool childrenTakePresses_ = true;
 };
 

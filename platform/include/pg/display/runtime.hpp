@@ -63,10 +63,10 @@ public:
     void removePoller(const void* owner);
     void poll();
 
-    // The per-frame listener list, in registration order across all objects.
-    void addFrameListener(Emitter* e, std::shared_ptr<void> listener);
-    void removeFrameListener(const std::shared_ptr<void>& listener);
-    void removeFrameListeners(Emitter* e);
+    // The per-frame listener list, in registration order across all objects. Adding returns
+    // the number that removes the listener again.
+    std::uint64_t addFrameListener(Emitter* e, std::shared_ptr<void> listener);
+    void removeFrameListener(std::uint64_t number);
 
     // Clips made by code whose frame-1 script has not run yet; it runs when the code that made
     // them returns to the runtime.
@@ -99,8 +99,13 @@ private:
     std::shared_ptr<Stage> stage_;
     std::function<void()> renderHook_;
     std::vector<std::pair<const void*, std::function<void()>>> pollers_;
-    struct FrameEntry { Emitter* emitter; std::shared_ptr<void> listener; };
+    // In increasing order of number; a removed listener leaves a gap (a null listener) until
+    // gaps are as many as listeners, so removing one costs a search, not a move of the rest.
+    struct FrameEntry { std::uint64_t number; Emitter* emitter; std::shared_ptr<void> listener; };
     std::vector<FrameEntry> frameListeners_;
+    std::vector<FrameEntry> frameSnapshot_;
+    std::uint64_t frameNumber_ = 0;
+    std::size_t frameGaps_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
     std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows

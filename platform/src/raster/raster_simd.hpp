@@ -1,0 +1,52 @@
+#pragma once
+// Four pixels at a time over opaque ones, with SSE2 where the compiler targets it (PG_SIMD is
+// then 1). The arithmetic is lerpOpaque's, lane by lane, so results are the same to the bit;
+// the span loops in raster_blend.hpp fall back to lerpOpaque one pixel at a time.
+#include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define PG_SIMD 1
+#else
+#define PG_SIMD 0
+#endif
+
+namespace pg::raster {
+
+#if PG_SIMD
+namespace simd {
+
+// (s * a + d * (255 - a)) / 255, rounded, per 16-bit lane; then packed, made opaque.
+inline __m128i lerp16(__m128i d, __m128i s, __m128i a) {
+    const __m128i na = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, na)), _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels d under four colours s at alphas alo (pixels 0, 1) and ahi (2, 3), each alpha
+// repeated over its pixel's four 16-bit lanes.
+inline __m128i lerp4(__m128i d, __m128i s, __m128i alo, __m128i ahi) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = lerp16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(s, zero), alo);
+    __m128i hi = lerp16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(s, zero), ahi);
+    return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
+}
+
+// Four 8-bit alphas as the lane layout lerp4 takes.
+inline void spread(const std::uint8_t* a, __m128i& lo, __m128i& hi) {
+    std::uint32_t four;
+    __builtin_memcpy(&four, a, 4);
+    __m128i v = _mm_cvtsi32_si128(int(four));
+    v = _mm_unpacklo_epi8(v, v);
+    v = _mm_unpacklo_epi16(v, v);
+    lo = _mm_unpacklo_epi8(v, _mm_setzero_si128());
+    hi = _mm_unpackhi_epi8(v, _mm_setzero_si128());
+}
+
+inline __m128i load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void store(std::uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+
+}  // namespace simd
+#endif
+
+}  // namespace pg::raster
