@@ -1,6 +1,7 @@
 #include "overlay_watch.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "pg/button.hpp"
 #include "pg/module.hpp"
@@ -43,10 +44,16 @@ std::string pathOf(const pg::Node& n, const pg::Node* root) {
     return path;
 }
 
-bool hitAt(pg::Stage& stage, const pg::Node& n, pg::Point p) {
-    for (const pg::Node* t = stage.targetAt(p); t; t = t->parent())
-        if (t == &n) return true;
+// Whether inner is outer or lies below it.
+bool within(const pg::Node& inner, const pg::Node& outer) {
+    for (const pg::Node* p = &inner; p; p = p->parent())
+        if (p == &outer) return true;
     return false;
+}
+
+bool sameRect(const pg::Rect& a, const pg::Rect& b) {
+    return std::abs(a.x - b.x) < 0.01 && std::abs(a.y - b.y) < 0.01 && std::abs(a.width - b.width) < 0.01 &&
+           std::abs(a.height - b.height) < 0.01;
 }
 
 }  // namespace
@@ -92,6 +99,7 @@ void OverlayWatch::check() {
     if (over.empty()) return;
     const pg::Stage& stage = s_.harness().stage();
     const pg::Rect stageRect{0, 0, stage.stageWidth(), stage.stageHeight()};
+    std::map<const pg::Node*, pg::Rect> seen;
     // Depth first, with what the masks above a node leave of the stage.
     auto walk = [&](auto& self, const pg::Node& n, pg::Rect clip) -> void {
         if (!n.visible() || n.alpha() <= 0) return;
@@ -111,21 +119,31 @@ void OverlayWatch::check() {
         }
         if (!what.empty()) {
             drawn = drawn.intersection(clip);
+            // What moves (a page sliding in, a scene panning by) passes under an overlay for a moment
+            // only; what stands still under one for a frame stays hidden there.
+            auto before = last_.find(&n);
+            const bool still = before != last_.end() && sameRect(before->second, drawn);
+            seen[&n] = drawn;
             for (const auto& o : over)
-                if (drawn.intersects(o.zone->area)) note(std::string(o.zone->name) + ": " + what);
+                if (still && drawn.intersects(o.zone->area)) note(std::string(o.zone->name) + ": " + what);
         }
         if (auto* box = dynamic_cast<const pg::Container*>(&n))
             for (const auto& c : box->children()) self(self, *c, clip);
     };
     walk(walk, *root, stageRect);
+    last_ = std::move(seen);
 }
 
 void OverlayWatch::pressed(const pg::Node& n) {
     auto root = s_.moduleRoot();
-    if (!isButton(n) || !root || !root->asContainer() || !root->asContainer()->contains(&n)) return;
+    if (!isButton(n) || !root || !within(n, *root)) return;
     const pg::Rect b = n.bounds(nullptr);
-    if (!hitAt(s_.harness().stage(), n, {b.x + b.width / 2, b.y + b.height / 2}))
-        note("pressed off its centre: " + pathOf(n, root.get()));
+    // A centre on the button's own gaps (between a bike's wheels) reaches what the button stands
+    // on; a centre that something else covers, of the game or of the host, is the fault.
+    const pg::Node* hit = s_.harness().stage().targetAt({b.x + b.width / 2, b.y + b.height / 2});
+    if (hit && (within(*hit, n) || within(n, *hit))) return;
+    note("pressed off its centre: " + pathOf(n, root.get()) + " (the centre hits " +
+         (hit ? pathOf(*hit, root.get()) : std::string("nothing")) + ")");
 }
 
 }  // namespace pgscenario

@@ -3,13 +3,17 @@
 // scenario, it looks at the module's display tree after every frame and at every press the
 // player makes through the harness, and keeps one line per fault, in the order first seen:
 //
+// A text, button or meter counts when it stood still over two frames in a row, so that a page
+// sliding in or a scene panning by does not count for passing under an overlay.
+//
 //     banner: text "STRIKES" in game_mc.hud       a visible text of the game under a shown overlay
 //     Home button: button game_mc.pause_btn       ... a button (a button node, or a node that takes taps)
 //     sticker: meter game_mc.hud.face_mc          ... a node with one of the given meter names
-//     pressed off its centre: game_mc.next_btn    a pressed button that its centre does not hit
+//     pressed off its centre: game_mc.next_btn    a pressed button whose centre something else covers
 //
 // Typical use: construct it before the player starts, and at the end
 //     EXPECT_EQ(watch.faults(), pgtest::Lines{});
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +49,7 @@ private:
     HostScenario& s_;
     std::vector<std::string> meters_;
     pgtest::Lines faults_;
+    std::map<const pg::Node*, pg::Rect> last_;   // where each text, button and meter stood at the last check
 };
 
 }  // namespace pgscenario

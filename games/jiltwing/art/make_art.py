@@ -345,10 +345,11 @@ def panel(name, full=True):
             text("TIME", (0, -18, 60, 16), 12, "#FFFFFF", bold=True),
             text("", (0, 0, 70, 26), 22, "#FFFFFF", bold=True, name="time_text"),
         ])
-        kids += [inst("girl_face_meter", name="girl_face_meter", x=250, y=28),
-                 text("STRIKES", (300, 4, 80, 16), 12, "#FFFFFF", bold=True),
-                 inst("life", name="life_mc", stopped=True, x=300, y=24),
-                 inst("score", name="score_mc", x=560, y=24)]
+        # The middle of the panel stays empty: the host's banner stands over it.
+        kids += [inst("girl_face_meter", name="girl_face_meter", x=452, y=28),
+                 text("STRIKES", (484, 4, 80, 16), 12, "#FFFFFF", bold=True),
+                 inst("life", name="life_mc", stopped=True, x=484, y=24),
+                 inst("score", name="score_mc", x=572, y=24)]
     return sym(name, 1, None, kids)
 
 

@@ -510,7 +510,8 @@ sp = SPANS["interactive"]
 under.append(inst("Touto_bg_dance_33", "gender_mc", frames=sp))
 over += [
     shapes(rect(0, 0, W, 44, "#000000", alpha=0.45), frames=sp),
-    text("TRAINING: learn to use your spy camera", [16, 8, 700, 30], size=20, bold=True, frames=sp),
+    # Low in its strip: the host's banner covers the strip's top edge.
+    text("TRAINING: learn to use your spy camera", [16, 16, 700, 28], size=20, bold=True, frames=sp),
     *[inst("Paper", f"photo{k + 1}_mc", 14 + 120 * k, 590, frames=sp) for k in range(4)],
     inst("miss_mc_new_159", None, W / 2, 300, frames=sp),
     inst("Viewfinder", "mask_mc", 380, 230, frames=sp),

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_scenario.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 #include "pg/module.hpp"
 
@@ -27,6 +28,9 @@ std::string music() {
 struct Roguebeau : ::testing::Test {
     pgscenario::HostScenario s;
     rbx_test::Player p{pgscenario::startOnMenu(s), [this] { return s.moduleRoot(); }};
+    pgscenario::OverlayWatch watch{s};
+
+    void TearDown() override { EXPECT_EQ(watch.faults(), Lines{}); }
 
     void open() {
         ASSERT_TRUE(s.openSlot(5));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_scenario.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 
 using pgtest::Lines;
@@ -11,6 +12,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     pgscenario::HostScenario s;
     // No interstitial over the three end screens.
     pgscenario::startOnMenu(s);
+    const pgscenario::OverlayWatch watch(s);
     const pgscenario::LogMark mark(s);
     ASSERT_TRUE(s.openSlot(1));
     ASSERT_TRUE(s.moduleRoot()) << "the module Smoochquest did not load";
@@ -78,4 +80,5 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
               pgtest::join({{"SHOWTOPBANNER"}, endScreen, {"HIDEYOYO", "SHOWTOPBANNER"}, endScreen,
                             {"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed"}, endScreen,
                             {"gamePaused", "gameClosed"}}));
+    EXPECT_EQ(watch.faults(), Lines{});
 }
