@@ -612,7 +612,7 @@ sym("CasePicture", 2, children=[
 STAMP = [rect(-70, -26, 140, 52, None, radius=8, stroke="#D23A3A", width=6)]
 sym("StampArt", 1, children=[shapes(*STAMP),
                              text("SOLVED", [-70, -18, 140, 36], size=28, bold=True, color="#D23A3A", align="center")])
-sym("SolvedStamp", 2400, children=[
+sym("SolvedStamp", 31, children=[
     inst("StampArt", rotation=-12,
          keys=[key(2, tween=False, scale=2.6, alpha=0), key(12, scale=1, alpha=1), key(16, scale=1.1),
                key(20, scale=1), key(31, tween=False, scale=1)]),
