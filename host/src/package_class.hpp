@@ -87,6 +87,8 @@ public:
 
     // Read by tests and the scenario harness.
     const std::shared_ptr<pg::ModuleSlot>& loader() const { return loader_; }
+    // The clip of the module's area, beside the module in the game container.
+    static constexpr std::string_view kModuleArea = "moduleArea";
     int levelNum() const { return levelNum_; }
     const std::shared_ptr<pg::ConnectivityMonitor>& monitor() const { return net_.monitor(); }
     const std::shared_ptr<FeedBackPopup>& lastFeedBack() const { return _fb; }

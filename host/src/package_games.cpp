@@ -39,14 +39,24 @@ void PackageClass::loadGame(pg::Event& e) {
 }
 
 // The module's authored area is scaled uniformly to fit the host's stage area and centred in it.
+// The module draws and takes presses only inside that area: the rest is the host's margin, so
+// whatever a game places beyond its area never shows beside it.
 void PackageClass::fitModule() {
     const pg::ArtLibrary* art = loader_->moduleDomain() ? loader_->moduleDomain()->art() : nullptr;
     const pg::ArtLibrary* own = pg::Domain::host().art();
-    if (!art || !own || art->areaWidth() <= 0 || art->areaHeight() <= 0) return;
+    auto container = get<pg::Container>("gameContainer");
+    if (!art || !own || !container || art->areaWidth() <= 0 || art->areaHeight() <= 0) return;
     double w = own->areaWidth(), h = own->areaHeight();
     double s = std::min(w / art->areaWidth(), h / art->areaHeight());
+    const double aw = art->areaWidth() * s, ah = art->areaHeight() * s;
     loader_->setScale(s);
-    loader_->setPosition((w - art->areaWidth() * s) / 2, (h - art->areaHeight() * s) / 2);
+    loader_->setPosition((w - aw) / 2, (h - ah) / 2);
+    if (auto old = container->child(kModuleArea)) container->removeChild(old.get());
+    auto area = std::make_shared<pg::ShapeNode>();
+    area->setName(std::string(kModuleArea));
+    area->drawing().fill(pg::Path::rect((w - aw) / 2, (h - ah) / 2, aw, ah), 0xFF000000);
+    container->addChild(area);
+    loader_->setMask(area);
 }
 
 void PackageClass::onHomeClick(pg::Event&) { closeGame(); }

@@ -89,6 +89,7 @@ bool hits(pg::Stage& s, const pg::Node& n, pg::Point p) {
 }  // namespace
 
 bool Harness::press(const pg::Node& n) {
+    if (pressWatch_) pressWatch_(n);
     auto p = pointOn(n);
     if (!hits(stage(), n, p)) return false;
     auto w = toWindow(p);

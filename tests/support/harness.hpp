@@ -54,9 +54,12 @@ public:
     void releaseAt(double sx, double sy);
     void moveTo(double sx, double sy);
     void key(int code);                 // down and up through the application
+    // Called with the node of every press(n) and tap(n) before the pointer goes down (null: none).
+    void setPressWatch(std::function<void(const pg::Node&)> watch) { pressWatch_ = std::move(watch); }
 
 private:
     pg::Point toWindow(pg::Point stagePoint);
+    std::function<void(const pg::Node&)> pressWatch_;
 };
 
 // Records the events of given types that reach an emitter.

@@ -230,7 +230,8 @@ for n in range(1, 5):
     holder.append(inst(scene_of[n], "ani_mc", SCENE_X, SCENE_Y, frames=n, scale=scale_of[n]))
     if n == 3:
         holder.append(inst("Symbol2_143", "ani1_mc", SCENE_X, SCENE_Y, frames=3))
-    holder.append(inst("MeterTwo" if n in (1, 3) else "MeterFour", "progress_meter", SCENE_X + 20, SCENE_Y + 14,
+    # Right of the host's Home button, which stands over the scene's top-left corner.
+    holder.append(inst("MeterTwo" if n in (1, 3) else "MeterFour", "progress_meter", SCENE_X + 55, SCENE_Y + 14,
                        frames=n, stopped=True))
 holder += [inst("Instruction1", "instruction1", 500, 290, frames=3),
            inst("BtnTap", "tapBtn", 500, 420, frames=3),
@@ -322,7 +323,7 @@ sym("LevelMC_14", children=[
     inst("bg_mc_19", "bg_mc"),
     inst("HitFrame", "hit_mc"),
     shapes(rect(0, 0, W, SCENE_Y, "#2B1B3D"), rect(0, 584, W, 66, "#2B1B3D")),
-    inst("PhotoProgress", "photo_progress", 24, 8, stopped=True),
+    inst("PhotoProgress", "photo_progress", 64, 8, stopped=True),
     text("TIME", (790, 14, 60, 22), 16, "#F2D7E6", bold=True),
     text("1:30", (850, 6, 120, 34), 26, "#FFFFFF", bold=True, name="time_txt"),
     inst("tumbMainHolder_169", "tumbMainHolder", 443, 556),

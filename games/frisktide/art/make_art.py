@@ -144,14 +144,15 @@ def hint_panel(name, tasks):
     """One odd frame per task label; the switch spans every frame."""
     frames = 2 * len(tasks) - 1
     labels = {}
+    # The switch row stands below the panel's top strip, which lies under the host's banner.
     ch = [shapes(panel(0, 0, 420, 150, "#FFFBEF")), text("HINT", [16, 10, 120, 26], 18, "#E0457B", bold=True, align="left"),
-          text("More help:", [120, 12, 130, 24], 15, "#4A3344", align="right")]
+          text("More help:", [120, 42, 130, 24], 15, "#4A3344", align="right")]
     for i, (label, short, detail) in enumerate(tasks):
         f = 2 * i + 1
         labels[label] = f
-        ch.append(inst(hint_text("%s_%s" % (name, label), short, detail), "txt", x=20, y=48, frames=[f, f], stopped=True))
-    ch.append(inst("SwitchOn", "btn_on", x=262, y=8, stopped=True))
-    ch.append(inst("SwitchOff", "btn_off", x=340, y=8, stopped=True))
+        ch.append(inst(hint_text("%s_%s" % (name, label), short, detail), "txt", x=20, y=76, frames=[f, f], stopped=True))
+    ch.append(inst("SwitchOn", "btn_on", x=262, y=38, stopped=True))
+    ch.append(inst("SwitchOff", "btn_off", x=340, y=38, stopped=True))
     return sym(name, frames, labels, ch)
 
 

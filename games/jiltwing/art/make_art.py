@@ -193,7 +193,8 @@ def geek():
     return sym("geek", 24, None, [
         shapes(*base, *glasses, keys=[key(12, y=-3), key(24, y=0)]),
         text("geek", (-30, -136, 60, 16), 12, "#3E7A35", bold=True, align="center"),
-        inst("geek_bar", name="enemy1_bar", x=-50, y=-156),
+        # At his feet: above his head the bar would stand over the couples behind him.
+        inst("geek_bar", name="enemy1_bar", x=-50, y=4),
     ])
 
 
@@ -345,10 +346,11 @@ def panel(name, full=True):
             text("TIME", (0, -18, 60, 16), 12, "#FFFFFF", bold=True),
             text("", (0, 0, 70, 26), 22, "#FFFFFF", bold=True, name="time_text"),
         ])
-        kids += [inst("girl_face_meter", name="girl_face_meter", x=250, y=28),
-                 text("STRIKES", (300, 4, 80, 16), 12, "#FFFFFF", bold=True),
-                 inst("life", name="life_mc", stopped=True, x=300, y=24),
-                 inst("score", name="score_mc", x=560, y=24)]
+        # The middle of the panel stays empty: the host's banner stands over it.
+        kids += [inst("girl_face_meter", name="girl_face_meter", x=452, y=28),
+                 text("STRIKES", (484, 4, 80, 16), 12, "#FFFFFF", bold=True),
+                 inst("life", name="life_mc", stopped=True, x=484, y=24),
+                 inst("score", name="score_mc", x=572, y=24)]
     return sym(name, 1, None, kids)
 
 
@@ -465,7 +467,7 @@ def level_art(n):
         kids.append(inst("fgirl", name="fgirl_mc", x=80, y=380))
         kids.append(inst("locker_btn", name="locker_key_mc", x=530, y=250))
         kids.append(inst("p_up_remain_l2_157", name="popup_mc"))
-        kids.append(inst("geek", name="enemy1_mc", x=560, y=480))
+        kids.append(inst("geek", name="enemy1_mc", x=560, y=476))
     elif n == 3:
         kids += backdrop("street")
         kids.append(inst("principal_169", name="enemy2_mc", x=480, y=270))
@@ -476,7 +478,7 @@ def level_art(n):
         kids.append(inst("fgirl", name="fgirl_mc", x=70, y=420))
         kids.append(inst("locker_btn", name="locker_key_mc", x=600, y=230))
         kids.append(inst("p_up_remain_109", name="popup_mc"))
-        kids.append(inst("geek", name="enemy1_mc", x=585, y=490, scale=0.9))
+        kids.append(inst("geek", name="enemy1_mc", x=585, y=478, scale=0.9))
     else:
         kids += backdrop("school")
         kids.append(inst("watcher_principal", name="enemy2_mc", y=240, scale=1.0))
@@ -489,7 +491,7 @@ def level_art(n):
         kids.append(inst("fgirl", name="fgirl_mc", x=40, y=460, scale=0.9))
         kids.append(inst("locker_btn", name="locker_key_mc", x=612, y=180))
         kids.append(inst("p_up_remain_l4_330", name="popup_mc", x=12, y=-80))
-        kids.append(inst("geek", name="enemy1_mc", x=580, y=490, scale=0.85))
+        kids.append(inst("geek", name="enemy1_mc", x=580, y=480, scale=0.85))
     kids += common_top
     kids.append(inst("blank_mc_114", name="blank1_mc"))
     return kids

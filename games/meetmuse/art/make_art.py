@@ -342,7 +342,7 @@ lamp = lambda x: shapes(rect(x - 3, 60, 6, 200, "#6A4C2A"), poly([x - 40, 60, x 
                         ellipse(x, 40, 90, 60, "#F7D98B", alpha=0.12))
 sym("PanBackground", 1, None, [
     shapes(rect(0, 0, W, H, PLUM)),
-    text("Pick a question for your dates", [0, 8, W, 40], 28, CREAM, True, "center"),
+    text("Pick a question for your dates", [0, 40, W, 40], 28, CREAM, True, "center"),
     shapes(rect(W, 0, W, H, "#5A2F4A"), rect(W, 470, W, 130, "#3B1E30"),
            rect(W + 60, 120, 900, 10, "#7A405F"), rect(W, 440, W, 30, "#2E1624")),
     lamp(W + 120), lamp(W + 900),
@@ -456,7 +456,7 @@ game.append(inst("NextButton", "nextAns_btn", x=293, y=282, frames=QUES))
 game.append(inst("ContinueButton", "continue_btn", x=293, y=282, frames=QUES))
 
 game.append(shapes(rect(0, 0, W, H, PLUM), frames=[SEL[0], REV[1]]))
-game.append(text("Compare the answers", [20, 60, 240, 80], 26, CREAM, True, "left", True, frames=SEL))
+game.append(text("Compare the answers", [20, 96, 240, 80], 26, CREAM, True, "left", True, frames=SEL))
 game.append(inst("SelectionMarker", "guySelected", stopped=True, frames=SEL))
 for i in range(5):
     game.append(inst("RowHeader", "question%d_mc" % i, x=20, y=200 + 70 * i, stopped=True, frames=SEL))

@@ -292,8 +292,8 @@ def level(n, spec):
         text(spec["title"], (640, 120, 360, 30), 24, WHITE if light else INK, bold=True, align="right"),
         text("Hold on the boy while the boyfriend is busy. Let go before he looks!", (30, 620, 250, 60), 15,
              WHITE if light else INK, wrap=True, align="left"),
-        # A bystander (no part in play).
-        inst(boy_symbol("Bystander%d" % n, "#BDBDBD", "#9E9E9E"), name="boy_mc", x=520, y=470, alpha=0.35),
+        # A boy that no code uses: kept, but never shown, so that nobody tries to hold him.
+        inst(boy_symbol("Bystander%d" % n, "#BDBDBD", "#9E9E9E"), name="boy_mc", x=520, y=470, visible=False),
         inst(spec["boyfriend"], name="beefy_mc", x=250, y=420),
         inst("Pair%d" % n, name="pair_mc", x=760, y=440, stopped=True),
         inst("FlirtPanel", name="panel_mc", x=30, y=110),

@@ -510,7 +510,8 @@ sp = SPANS["interactive"]
 under.append(inst("Touto_bg_dance_33", "gender_mc", frames=sp))
 over += [
     shapes(rect(0, 0, W, 44, "#000000", alpha=0.45), frames=sp),
-    text("TRAINING: learn to use your spy camera", [16, 8, 700, 30], size=20, bold=True, frames=sp),
+    # Low in its strip: the host's banner covers the strip's top edge.
+    text("TRAINING: learn to use your spy camera", [16, 16, 700, 28], size=20, bold=True, frames=sp),
     *[inst("Paper", f"photo{k + 1}_mc", 14 + 120 * k, 590, frames=sp) for k in range(4)],
     inst("miss_mc_new_159", None, W / 2, 300, frames=sp),
     inst("Viewfinder", "mask_mc", 380, 230, frames=sp),
@@ -611,7 +612,7 @@ sym("CasePicture", 2, children=[
 STAMP = [rect(-70, -26, 140, 52, None, radius=8, stroke="#D23A3A", width=6)]
 sym("StampArt", 1, children=[shapes(*STAMP),
                              text("SOLVED", [-70, -18, 140, 36], size=28, bold=True, color="#D23A3A", align="center")])
-sym("SolvedStamp", 2400, children=[
+sym("SolvedStamp", 31, children=[
     inst("StampArt", rotation=-12,
          keys=[key(2, tween=False, scale=2.6, alpha=0), key(12, scale=1, alpha=1), key(16, scale=1.1),
                key(20, scale=1), key(31, tween=False, scale=1)]),

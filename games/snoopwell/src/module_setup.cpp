@@ -34,6 +34,7 @@ void setUpModule(pg::Domain& domain) {
         domain.defineClass(name, [name] { return std::make_shared<StillFeedback>(name); });
     domain.defineClass<LVXLevelSelect>(LVXLevelSelect::kSymbol);
     domain.defineClass<LevelData>(LevelData::kSymbol);
+    domain.defineClass<SolvedStamp>(SolvedStamp::kSymbol);
     domain.defineClass<kit::LoadingProgress>(kit::LoadingProgress::kSymbol);
 }
 

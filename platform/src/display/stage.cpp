@@ -242,12 +242,12 @@ void Stage::forgetDeadReferences() {
 void Stage::renderTo(Canvas& canvas) const {
     Matrix m = toWindow();
     Rect area = m.mapRect({0, 0, width_, height_});
-    // An opaque stage over the whole window is one clear: the frame's largest write, done once.
-    const bool covers = alphaOf(color_) == 0xFF && area.x <= 0 && area.y <= 0 &&
-                        area.x + area.width >= canvas.width() && area.y + area.height >= canvas.height();
-    canvas.clear(covers ? color_ : 0xFF000000);
+    // An opaque stage colour is also the colour of the bars beside the stage, so that the window
+    // shows one margin; the stage is then one clear, the frame's largest write, done once.
+    const bool opaque = alphaOf(color_) == 0xFF;
+    canvas.clear(opaque ? color_ : 0xFF000000);
     canvas.pushClip(area);
-    if (!covers) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
+    if (!opaque) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
     for (auto& c : children()) c->render(canvas, m, 1);
     canvas.popClip();
 }

@@ -7,11 +7,15 @@
 #include <algorithm>
 
 #include "game_scenario.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 
 namespace {
 
 using pgtest::Lines;
+
+// The level's meters, kept clear of the host's overlays like every text and button.
+const std::vector<std::string> kMeters = {"photo_progress", "progress_meter"};
 
 // From the menu to the level select of a freshly loaded module.
 void toLevelSelect(pgscenario::HostScenario& s, ccr_test::Player& p) {
@@ -29,6 +33,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
     pgscenario::startOnMenu(s);
     const pgscenario::LogMark mark(s);
     {
+        const pgscenario::OverlayWatch watch(s, kMeters);
         ccr_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
         toLevelSelect(s, p);
         EXPECT_TRUE(p.node("lock_2")->visible());
@@ -41,6 +46,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
         s.frames(21);
         ASSERT_EQ(p.label(), "game_completed");
         EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
+        EXPECT_EQ(watch.faults(), Lines{});
     }
     EXPECT_EQ(mark.analytics(),
               (Lines{"Open Cupidcam Returns", "CCR - Start game", "CCR - Skip Intro", "CCR - Open Dance Practice", "Start Screen",
@@ -53,6 +59,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
 
     s.restart();
     s.toMenu();
+    const pgscenario::OverlayWatch watch(s, kMeters);
     ccr_test::Player p(s.harness(), [&s] { return s.moduleRoot(); });
     toLevelSelect(s, p);
     EXPECT_FALSE(p.node("lock_2")->visible()) << "the unlock survived the restart";
@@ -78,6 +85,7 @@ TEST(CupidcamThroughTheHost, TheTutorialAndAWinOpenLevelTwoForTheNextRunWhereALo
     ASSERT_TRUE(s.tapHome());
     ASSERT_TRUE(s.answer("Yes"));
     EXPECT_EQ(s.frameLabel(), "LevelSelect");
+    EXPECT_EQ(watch.faults(), Lines{});
 }
 
 }  // namespace

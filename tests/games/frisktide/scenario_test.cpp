@@ -5,6 +5,7 @@
 
 #include "game_scenario.hpp"
 #include "pg/display/stage.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 
 namespace {
@@ -22,6 +23,7 @@ const Lines kEndOpens = {"SHOWYOYO", "CHECKINTERSTITIAL", "RATEAPP"};
 TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndByTime) {
     pgscenario::HostScenario s;
     pgscenario::startOnMenu(s);
+    const pgscenario::OverlayWatch watch(s);
     // Marks of their own: the stage events are read over longer stretches than the analytics.
     pgscenario::LogMark a(s), e(s);
     ASSERT_TRUE(s.openSlot(4));
@@ -105,4 +107,5 @@ TEST(FrisktideThroughTheHost, AScriptedPlayerWinsBothLevelsAndLosesByCatchesAndB
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "SHOWTOPBANNER"), 1) << "once per load, when the tutorial opens";
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "CHECKINTERSTITIAL"), 4);
     EXPECT_EQ(std::count(requests.begin(), requests.end(), "HIDEYOYO"), 3);
+    EXPECT_EQ(watch.faults(), Lines{});
 }

@@ -192,6 +192,21 @@ TEST_F(Level, Level4TakesOneWinThoughACoupleAndItsCompanionBothEndTheirMoves) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "JWG - Win Level 4"), 1);
 }
 
+TEST_F(Level, TheGeeksBarStandsClearOfEveryCouple) {
+    const int couples[] = {1, 2, 3, 5};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        startLevel(n);
+        const pg::Rect geek = geekBar()->bounds();
+        EXPECT_LE(geek.bottom(), 500) << "inside the game's area";
+        for (int c = 1; c <= couples[n - 1]; ++c) {
+            auto pair = part<pg::Node>("pair" + std::to_string(c) + "_mc");
+            ASSERT_TRUE(pair) << c;
+            EXPECT_FALSE(geek.intersects(pair->bounds())) << "couple " << c;
+        }
+    }
+}
+
 TEST_F(Level, TheClockRunsOutWithTheLastTick) {
     startLevel(1);
     girlsNeverLook();

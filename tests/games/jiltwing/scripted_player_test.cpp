@@ -4,21 +4,27 @@
 
 #include "game_scenario.hpp"
 #include "pg/display/clip.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 
 namespace jwg_test {
 namespace {
 
+// The HUD's meters, kept clear of the host's overlays like every text and button.
+const std::vector<std::string> kMeters = {"girl_meter_mc", "girl_face_meter", "life_mc", "score_mc"};
+
 class ScriptedPlayer : public ::testing::Test {
 protected:
     pgscenario::HostScenario s;
     std::unique_ptr<Player> player;
+    std::unique_ptr<pgscenario::OverlayWatch> watch;
 
     // The host up to its menu, then menu slot 2 up to the game's title.
     void openGame() {
         s.servePromotion(3);   // the sticker comes up over each end frame
         s.start();
         s.toMenu();
+        watch = std::make_unique<pgscenario::OverlayWatch>(s, kMeters);
         player = std::make_unique<Player>(s.harness(), [this] {
             auto* doc = dynamic_cast<pg::Container*>(s.moduleRoot().get());
             return doc ? doc->get<pg::Clip>("game_mc") : nullptr;
@@ -54,6 +60,7 @@ TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
     EXPECT_EQ(shown, 4u);
     EXPECT_EQ(hidden, 4u);
     EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));
+    EXPECT_EQ(watch->faults(), std::vector<std::string>{});
 }
 
 TEST_F(ScriptedPlayer, LosesOnceByEachCause) {
@@ -77,6 +84,7 @@ TEST_F(ScriptedPlayer, LosesOnceByEachCause) {
         EXPECT_EQ(mark.analytics(), (std::vector<std::string>{"JWG - Try Again |Properties=level 1", "JWG - Start Screen",
                                                           "Start Screen", "JWG - Start Level 1"}));
     }
+    EXPECT_EQ(watch->faults(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "game_scenario.hpp"
 #include "pg/display/stage.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 
 namespace {
@@ -14,6 +15,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     pgscenario::HostScenario s;
     // No advertisement over the two end screens.
     pgscenario::startOnMenu(s);
+    const pgscenario::OverlayWatch watch(s);
     const pgscenario::LogMark mark(s);
     ASSERT_TRUE(s.openSlot(7));
     ASSERT_TRUE(s.moduleRoot()) << "the module meetmuse did not load";
@@ -78,6 +80,7 @@ TEST(MeetmuseThroughTheHost, AScriptedPlayerAcceptsOneDateAndRejectsAnother) {
     ASSERT_TRUE(s.answer("Yes"));
     EXPECT_FALSE(s.moduleRoot());
     EXPECT_EQ(s.storeOnDisk("1542", "previouslyViewed"), pg::Value(true));
+    EXPECT_EQ(watch.faults(), Lines{});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_scenario.hpp"
+#include "overlay_watch.hpp"
 #include "player.hpp"
 #include "pg/runtime/module.hpp"
 
@@ -27,6 +28,9 @@ std::string music() {
 struct Roguebeau : ::testing::Test {
     pgscenario::HostScenario s;
     rbx_test::Player p{pgscenario::startOnMenu(s), [this] { return s.moduleRoot(); }};
+    pgscenario::OverlayWatch watch{s};
+
+    void TearDown() override { EXPECT_EQ(watch.faults(), Lines{}); }
 
     void open() {
         ASSERT_TRUE(s.openSlot(5));
@@ -52,6 +56,9 @@ TEST_F(Roguebeau, AScriptedPlayerGoesThroughTheTutorialAndWinsEveryLevel) {
         SCOPED_TRACE(n);
         EXPECT_EQ(p.timeShown(), n == 1 ? "1:30" : n == 2 ? "2:00" : "2:30");
         EXPECT_EQ(music(), n == 1 ? "Level1Sound" : n == 2 ? "Level2Sound" : "Level3TutSound");
+        const auto boy = p.find("Level" + std::to_string(n) + ".boy_mc");
+        ASSERT_TRUE(boy);
+        EXPECT_FALSE(boy->visible()) << "the unused boy stands in the scene";
         p.playLevel(Style::Careful);
         ASSERT_EQ(p.screen(), "LevelWinScreen");
         EXPECT_EQ(s.buttonsUnderSticker(), Lines{});

@@ -2,15 +2,66 @@
 // catches and one by time, a Home request answered No during play, and Home then Yes at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "game_scenario.hpp"
+#include "overlay_watch.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/raster/raster_canvas.hpp"
 #include "player.hpp"
 
 using pgtest::Lines;
+
+namespace {
+
+// Relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21).
+double luminance(pg::Argb c) {
+    auto channel = [](unsigned v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+}
+
+double contrast(pg::Argb a, pg::Argb b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The texts an end screen's message clip shows, each with its contrast against what is drawn at
+// the edge of its box (the texts are centred in boxes wider than they are).
+std::vector<std::pair<std::string, double>> readings(pgscenario::HostScenario& s, const pg::Container& message) {
+    auto& stage = s.harness().stage();
+    pg::RasterCanvas canvas(stage.windowWidth(), stage.windowHeight());
+    stage.renderTo(canvas);
+    std::vector<std::pair<std::string, double>> out;
+    for (const auto& c : message.children())
+        if (auto t = std::dynamic_pointer_cast<pg::TextBox>(c); t && t->visible()) {
+            const pg::Rect& box = t->box();
+            const pg::Point at = stage.toWindow().apply(t->toStage({box.x + 3, box.y + box.height / 2}));
+            out.emplace_back(t->text(), contrast(t->style().color, canvas.pixels().at(int(at.x), int(at.y))));
+        }
+    return out;
+}
+
+// Each message reads at least as well as 4.5 : 1, and says these texts.
+void expectReadable(pgscenario::HostScenario& s, smq_test::Player& p, const Lines& texts) {
+    Lines shown;
+    for (const auto& [text, ratio] : readings(s, *p.clip("feedback_mc"))) {
+        shown.push_back(text);
+        EXPECT_GE(ratio, 4.5) << text;
+    }
+    EXPECT_EQ(shown, texts);
+}
+
+}  // namespace
 
 TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime) {
     pgscenario::HostScenario s;
     // No interstitial over the three end screens.
     pgscenario::startOnMenu(s);
+    const pgscenario::OverlayWatch watch(s);
     const pgscenario::LogMark mark(s);
     ASSERT_TRUE(s.openSlot(1));
     ASSERT_TRUE(s.moduleRoot()) << "the module Smoochquest did not load";
@@ -23,6 +74,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.startPlay();
     p.playLevel(Style::Careful);
     ASSERT_EQ(p.screen(), "GameWinScreen");
+    expectReadable(s, p, {"You kissed your way through the park!"});
     EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("next_btn"));
     // Level 2, lost by catches.
@@ -31,6 +83,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.playLevel(Style::Reckless);
     ASSERT_EQ(p.screen(), "GameOverScreen");
     EXPECT_EQ(p.clip("feedback_mc")->frameLabel(), "Out of Life");
+    expectReadable(s, p, {"Caught!", "They caught you three times!"});
     EXPECT_EQ(s.buttonsUnderSticker(), Lines{});
     ASSERT_TRUE(p.tap("playAgain_btn"));
     // Level 2 again: sent to the background, then paused by Home (the app going to the
@@ -61,6 +114,7 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
     p.playLevel(Style::Idle);
     ASSERT_EQ(p.screen(), "GameOverScreen");
     EXPECT_EQ(p.clip("feedback_mc")->frameLabel(), "Out of time");
+    expectReadable(s, p, {"Time's up!", "Time ran out before the kiss meter was full."});
     ASSERT_TRUE(s.tapHome());
     ASSERT_TRUE(s.answer("Yes"));
     EXPECT_EQ(s.frameLabel(), "LevelSelect");
@@ -78,4 +132,5 @@ TEST(SmoochquestThroughTheHost, AScriptedPlayerWinsLosesByCatchesAndLosesByTime)
               pgtest::join({{"SHOWTOPBANNER"}, endScreen, {"HIDEYOYO", "SHOWTOPBANNER"}, endScreen,
                             {"HIDEYOYO", "SHOWTOPBANNER", "gamePaused", "gameResumed"}, endScreen,
                             {"gamePaused", "gameClosed"}}));
+    EXPECT_EQ(watch.faults(), Lines{});
 }

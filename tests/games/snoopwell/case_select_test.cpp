@@ -68,6 +68,10 @@ TEST_F(CaseSelect, ASolvedCaseIsStampedOnceAcrossLoadsAndStillStartsItsCase) {
     openSelect();
     EXPECT_EQ(tile(1).label, "case");
     EXPECT_TRUE(tile(1).stampPlays) << "the first showing animates the stamp";
+    h.frames(30);
+    EXPECT_EQ(tile(1), (Tile{"case", 31, false})) << "the animation comes to rest with the stamp in place";
+    h.frames(24 * 120);
+    EXPECT_EQ(tile(1), (Tile{"case", 31, false})) << "and the stamp stays still while the screen is open";
     EXPECT_EQ(tile(2), Tile{"UNLOCK"});
     EXPECT_EQ(onDisk("1430")["animationArray"][1], true) << "flushed at once";
     ASSERT_TRUE(tap("LVXLevelSelect.level_1.btn"));

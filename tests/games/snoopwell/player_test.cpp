@@ -9,6 +9,7 @@
 #include "game_scenario.hpp"
 #include "pg/display/clip.hpp"
 #include "pg/runtime/module.hpp"
+#include "overlay_watch.hpp"
 
 namespace {
 
@@ -133,6 +134,7 @@ int count(const std::vector<std::string>& log, const std::string& what) {
 TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     pgscenario::HostScenario s;
     pgscenario::startOnMenu(s);
+    auto watch = std::make_unique<pgscenario::OverlayWatch>(s);
     ASSERT_TRUE(s.openSlot(3));
     Player p(s);
     ASSERT_TRUE(p.waitFor([&] { return p.clip("game_mc") != nullptr; }, 10)) << "the module shows its game frame";
@@ -176,6 +178,8 @@ TEST(SnoopwellPlayer, SolvesCaseOneLosesAClubSceneAndTheNextRunRemembers) {
     ASSERT_TRUE(s.answer("Yes"));
     EXPECT_EQ(s.signals(), (Lines{"gamePaused", "gameClosed"}));
     EXPECT_EQ(s.slot(), nullptr);
+    EXPECT_EQ(watch->faults(), Lines{});
+    watch.reset();
 
     s.restart();
     s.toMenu();

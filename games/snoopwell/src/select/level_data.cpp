@@ -13,6 +13,8 @@ LevelData::LevelData() : pg::Clip(kSymbol) {
     listen(pg::events::joinedStage, pg::Handler(this, &LevelData::setUp));
 }
 
+SolvedStamp::SolvedStamp() : pg::Clip(kSymbol) { onFrame(LevelData::kStampStill, [this] { stop(); }); }
+
 void LevelData::setUp() {
     const std::string& n = name();
     auto at = n.rfind('_');

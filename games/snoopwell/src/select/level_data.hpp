@@ -22,4 +22,12 @@ private:
     void setUp();
 };
 
+// The solved stamp `anim` of a case tile: its animation from frame 2 comes to rest on the still
+// frame and stays there.
+class SolvedStamp : public pg::Clip {
+public:
+    static constexpr const char* kSymbol = "SolvedStamp";
+    SolvedStamp();
+};
+
 }  // namespace snoopwell
