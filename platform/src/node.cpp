@@ -46,25 +46,46 @@ bool Drawing::contains(Point p) const {
 // ---- Node ----
 
 Node::Node() = default;
-Node::~Node() = default;
 
-void Node::setX(double v) { x_ = v; codePlaced_ = true; }
-void Node::setY(double v) { y_ = v; codePlaced_ = true; }
-void Node::setScaleX(double v) { sx_ = v; codePlaced_ = true; }
-void Node::setScaleY(double v) { sy_ = v; codePlaced_ = true; }
+Node::~Node() {
+    if (mask_ && mask_->maskOf_ == this) mask_->maskOf_ = nullptr;
+}
+
+void Node::changed() {
+    dirty_ = true;
+    for (Node* n = this; n; n = n->parent_) {
+        if (n != this) n->dirtyBelow_ = true;
+        // What a mask covers is what its masked node shows (a marked one is redrawn anyway,
+        // which also ends the walk when a node lies inside its own mask).
+        if (n->maskOf_ && !n->maskOf_->dirty_) n->maskOf_->changed();
+    }
+}
+
+void Node::setX(double v) { update(x_, v); codePlaced_ = true; }
+void Node::setY(double v) { update(y_, v); codePlaced_ = true; }
+void Node::setScaleX(double v) { update(sx_, v); codePlaced_ = true; }
+void Node::setScaleY(double v) { update(sy_, v); codePlaced_ = true; }
 void Node::setRotation(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg > 180) deg -= 360;
     if (deg <= -180) deg += 360;
-    rot_ = deg;
+    update(rot_, deg);
     codePlaced_ = true;
 }
-void Node::setAlpha(double a) { alpha_ = std::isnan(a) ? 0 : a; codePlaced_ = true; }
-void Node::setVisible(bool v) { visible_ = v; codePlaced_ = true; }
+void Node::setAlpha(double a) { update(alpha_, std::isnan(a) ? 0 : a); codePlaced_ = true; }
+void Node::setVisible(bool v) { update(visible_, v); codePlaced_ = true; }
+void Node::placeVisible(bool v) { update(visible_, v); }
 
 void Node::place(double x, double y, double sx, double sy, double rot, double alpha) {
-    x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot; alpha_ = alpha;
+    update(x_, x);
+    update(y_, y);
+    update(sx_, sx);
+    update(sy_, sy);
+    update(rot_, rot);
+    update(alpha_, alpha);
 }
+
+void Node::setGlow(std::optional<GlowFilter> g) { update(glow_, std::move(g)); }
 
 Matrix Node::localMatrix() const {
     if (rot_ == 0) return {sx_, 0, 0, sy_, x_, y_};
@@ -124,9 +145,18 @@ void Node::removeFromParent() {
 Emitter* Node::eventParent() const { return parent_; }
 
 void Node::setMask(std::shared_ptr<Node> m) {
-    if (mask_) mask_->isMask_ = false;
+    if (m == mask_) return;
+    changed();
+    if (mask_) {
+        if (mask_->maskOf_ == this) mask_->maskOf_ = nullptr;
+        // No longer a mask, it is drawn again.
+        mask_->changed();
+    }
     mask_ = std::move(m);
-    if (mask_) mask_->isMask_ = true;
+    if (mask_) {
+        mask_->changed();
+        mask_->maskOf_ = this;
+    }
 }
 
 Value Node::prop(std::string_view key) const { return props_.get(key); }
@@ -179,30 +209,30 @@ bool Node::hitsStagePoint(double sx, double sy, bool exact) const {
     return coversPoint(local);
 }
 
-void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha) const {
-    if (!visible_ || isMask_) return;
+Rect Node::maskClip(const Matrix& parentToDevice) const {
+    // A mask is in its own parent's space: take its bounds on the canvas.
+    Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask_->stageMatrix();
+    return toDevice.mapRect(mask_->ownBounds());
+}
+
+void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
+    if (!visible_ || maskOf_) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
+    if (cull && !drawn_.intersects(*cull)) return;
     Matrix m = parentToDevice * localMatrix();
-    bool clipped = false;
-    if (mask_) {
-        // A mask is in its own parent's space: take its bounds on the canvas.
-        Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask_->stageMatrix();
-        Rect r = toDevice.mapRect(mask_->ownBounds());
-        canvas.pushClip(r);
-        clipped = true;
-    }
+    if (mask_) canvas.pushClip(maskClip(parentToDevice));
     if (glow_) canvas.pushLayer();
     drawContent(canvas, m, a);
-    renderChildren(canvas, m, a);
+    renderChildren(canvas, m, a, cull);
     if (glow_) canvas.popLayer(&*glow_, 1);
-    if (clipped) canvas.popClip();
+    if (mask_) canvas.popClip();
 }
 
 void Node::renderOwn(Canvas& canvas, const Matrix& ownToDevice) const {
     if (glow_) canvas.pushLayer();
     drawContent(canvas, ownToDevice, 1);
-    renderChildren(canvas, ownToDevice, 1);
+    renderChildren(canvas, ownToDevice, 1, nullptr);
     if (glow_) canvas.popLayer(&*glow_, 1);
 }
 
@@ -219,7 +249,7 @@ Rect Node::contentBounds() const { return drawing_.bounds(); }
 bool Node::contentHit(Point local) const { return drawing_.contains(local); }
 
 bool Node::refusesPointerAt(Point local) const {
-    if (!visible_ || isMask_) return true;
+    if (!visible_ || maskOf_) return true;
     if (!mask_) return false;
     Point s = stageMatrix().apply(local);
     return !mask_->bounds(nullptr).contains(s.x, s.y);
@@ -231,7 +261,7 @@ Node* Node::hitTarget(Point local) {
 }
 
 bool Node::coversPoint(Point local) const {
-    if (!visible_ || isMask_) return false;
+    if (!visible_ || maskOf_) return false;
     return contentHit(local);
 }
 
@@ -268,6 +298,10 @@ std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::si
 void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
     children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), child);
     child->parent_ = this;
+    // Drawn nowhere yet: only where it will be.
+    child->drawn_ = {};
+    child->dirty_ = false;
+    child->changed();
     Event joined(events::joined, true);
     child->emit(joined);
     if (onStage() && child->parent_ == this) notifyStage(*child, true);
@@ -282,6 +316,8 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     // Handlers may have moved it meanwhile.
     int now = indexOf(child.get());
     if (now >= 0) {
+        if (Stage* s = stage()) s->damage(child->drawn_);
+        child->drawn_ = {};
         children_.erase(children_.begin() + now);
         child->parent_ = nullptr;
     }
@@ -324,6 +360,7 @@ void Container::setChildIndex(const Node* child, std::size_t index) {
     int i = indexOf(child);
     if (i < 0) return;
     auto c = children_[std::size_t(i)];
+    if (std::size_t(i) != std::min(index, children_.size() - 1)) c->changed();
     children_.erase(children_.begin() + i);
     children_.insert(children_.begin() + std::ptrdiff_t(std::min(index, children_.size())), c);
 }
@@ -335,14 +372,14 @@ bool Container::contains(const Node* n) const {
     return false;
 }
 
-void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {
-    for (auto& c : children_) c->render(canvas, m, alpha);
+void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {
+    for (auto& c : children_) c->render(canvas, m, alpha, cull);
 }
 
 Rect Container::childrenBounds(const Matrix& m) const {
     Rect r;
     for (auto& c : children_) {
-        if (c->isMask_) continue;
+        if (c->maskOf_) continue;
         Matrix cm = m * c->localMatrix();
         r = r.united(cm.mapRect(c->contentBounds()));
         r = r.united(c->childrenBounds(cm));
@@ -367,7 +404,7 @@ Node* Container::hitTarget(Point local) {
 }
 
 bool Container::coversPoint(Point local) const {
-    if (!visible() || isMask_) return false;
+    if (!visible() || maskOf_) return false;
     if (contentHit(local)) return true;
     for (auto& c : children_)
         if (c->coversPoint(c->localMatrix().inverted().apply(local))) return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "damage.hpp"
 #include "pg/button.hpp"
 #include "pg/runtime.hpp"
 #include "pg/text_box.hpp"
@@ -12,8 +13,8 @@ Stage::Stage() = default;
 Stage::~Stage() = default;
 
 void Stage::setWindowSize(int w, int h) {
-    winW_ = std::max(1, w);
-    winH_ = std::max(1, h);
+    update(winW_, std::max(1, w));
+    update(winH_, std::max(1, h));
 }
 
 double Stage::frameRate() const { return Runtime::get().frameRate(); }
@@ -239,16 +240,43 @@ void Stage::forgetDeadReferences() {
         if (w->expired()) w->reset();
 }
 
-void Stage::renderTo(Canvas& canvas) const {
+void Stage::renderTo(Canvas& canvas) const { draw(canvas, nullptr); }
+
+void Stage::damage(const PixelRect& r) {
+    if (!r.empty()) damage_.push_back(r);
+}
+
+bool Stage::hasChanges() const { return dirty_ || dirtyBelow_ || !damage_.empty(); }
+
+std::vector<PixelRect> Stage::renderChanges(Canvas& canvas) {
+    const PixelRect window{0, 0, canvas.width(), canvas.height()};
+    DamageRegion region;
+    for (auto& r : damage_) region.add(r.intersect(window));
+    damage_.clear();
+    // Every area the walk finds lies on the window: nodes' areas are clipped to it.
+    DamageWalk::collect(*this, toWindow(), window, false, region);
+    if (region.empty()) return {};
+    DamageWalk::holdLayers(*this, region);
+    for (const PixelRect& r : region.rects()) {
+        canvas.pushClip({double(r.l), double(r.t), double(r.r - r.l), double(r.b - r.t)});
+        draw(canvas, &r);
+        canvas.popClip();
+    }
+    return region.rects();
+}
+
+void Stage::draw(Canvas& canvas, const PixelRect* cull) const {
     Matrix m = toWindow();
     Rect area = m.mapRect({0, 0, width_, height_});
     // An opaque stage over the whole window is one clear: the frame's largest write, done once.
     const bool covers = alphaOf(color_) == 0xFF && area.x <= 0 && area.y <= 0 &&
                         area.x + area.width >= canvas.width() && area.y + area.height >= canvas.height();
-    canvas.clear(covers ? color_ : 0xFF000000);
+    // Under an opaque node, what the clear leaves never shows.
+    const bool hidden = cull && DamageWalk::coveredOpaquely(*this, m, {0, 0, canvas.width(), canvas.height()}, *cull);
+    if (!hidden) canvas.clear(covers ? color_ : 0xFF000000);
     canvas.pushClip(area);
-    if (!covers) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
-    for (auto& c : children()) c->render(canvas, m, 1);
+    if (!covers && !hidden) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
+    for (auto& c : children()) c->render(canvas, m, 1, cull);
     canvas.popClip();
 }
 
