@@ -20,6 +20,7 @@ struct FakeWindow : WindowPort {
         std::int64_t at;
         int width, height;
         Argb centre;
+        std::vector<PixelRect> changed;
     };
     std::int64_t clock = 0;
     int w = 800, h = 480;
@@ -53,8 +54,8 @@ struct FakeWindow : WindowPort {
         clock = until;
         return false;
     }
-    void present(const PixelBuffer& f) override {
-        shown.push_back({clock, f.width, f.height, f.pixels[std::size_t(f.height / 2) * f.width + f.width / 2]});
+    void present(const PixelBuffer& f, const std::vector<PixelRect>& changed) override {
+        shown.push_back({clock, f.width, f.height, f.pixels[std::size_t(f.height / 2) * f.width + f.width / 2], changed});
     }
     void setTextInput(bool on) override { textInput.push_back(on); }
 
@@ -89,15 +90,33 @@ TEST_F(WindowLoopTest, APausedStageStillShowsWhatInputAndScheduledCallsChange) {
     EXPECT_LE(red, 112);
     EXPECT_GE(blue, 400);
     EXPECT_LE(blue, 412);
-    // Nothing else happens: a few idle refreshes, not a frame every pass.
-    EXPECT_LE(win.shown.size(), 12u);
+    // Nothing else changes: the first frame and the two colours are all that is shown.
+    EXPECT_EQ(win.shown.size(), 3u);
 }
 
-TEST_F(WindowLoopTest, EveryFrameTickIsShown) {
+TEST_F(WindowLoopTest, FrameTicksShowOnlyWhatMovedAndStillTicksShowNothing) {
     h.stage().setFrameRate(24);
+    auto still = pgtest::filledRect(600, 300, 50, 50, kBlue);
+    auto mover = pgtest::filledRect(10, 10, 20, 20, kRed);
+    h.stage().addChild(still);
+    h.stage().addChild(mover);
+    int ticks = 0;
+    mover->listen(events::frame, Handler::token(&ticks, "move", [&](Event&) {
+        if (++ticks <= 12) mover->setX(mover->x() + 4);
+    }));
     win.run(1.0);
-    EXPECT_GE(win.shown.size(), 24u);
-    EXPECT_LE(win.shown.size(), 26u);
+    // The first frame whole, then the twelve moves; the still second half presents nothing.
+    ASSERT_EQ(win.shown.size(), 13u);
+    EXPECT_EQ(win.shown[0].changed, (std::vector<PixelRect>{{0, 0, 800, 480}}));
+    for (std::size_t i = 1; i < win.shown.size(); ++i) {
+        ASSERT_EQ(win.shown[i].changed.size(), 1u);
+        const PixelRect& r = win.shown[i].changed[0];
+        // Old and new place of the 20-pixel square moved by 4, with a little for its edges.
+        EXPECT_LE(r.r - r.l, 32) << i;
+        EXPECT_LE(r.b - r.t, 28) << i;
+        EXPECT_LT(r.r, 600) << i;
+    }
+    EXPECT_LT(win.shown.back().at, 600'000);
 }
 
 TEST(WindowLoop, TheResizedWindowIsDrawnAndPointedAtThroughTheScaleMode) {

@@ -1,5 +1,6 @@
 #include "pg/display/image.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "pg/raster/raster_canvas.hpp"
@@ -9,7 +10,30 @@ namespace pg {
 Image::Image(int width, int height, bool transparent, Argb fill)
     : px_(width, height, transparent ? fill : (fill | 0xFF000000u)) {}
 
+Image& Image::operator=(const Image& o) {
+    touch();
+    px_ = o.px_;
+    return *this;
+}
+
+void Image::touch() {
+    opaque_.reset();
+    for (Picture* p : shownBy_) p->changed();
+}
+
+bool Image::opaque() const {
+    if (!opaque_)
+        opaque_ = !px_.empty() && std::all_of(px_.pixels.begin(), px_.pixels.end(), [](Argb c) { return alphaOf(c) == 0xFF; });
+    return *opaque_;
+}
+
+void Image::setPixel(int x, int y, Argb c) {
+    touch();
+    px_.set(x, y, c);
+}
+
 void Image::fillRect(const Rect& r, Argb c) {
+    touch();
     int x0 = std::max(0, int(std::floor(r.x))), y0 = std::max(0, int(std::floor(r.y)));
     int x1 = std::min(px_.width, int(std::ceil(r.right()))), y1 = std::min(px_.height, int(std::ceil(r.bottom())));
     for (int y = y0; y < y1; ++y)
@@ -18,6 +42,7 @@ void Image::fillRect(const Rect& r, Argb c) {
 
 void Image::draw(const Node& source, const Matrix& m, std::optional<Rect> clip) {
     if (px_.empty()) return;
+    touch();
     RasterCanvas canvas(px_);
     if (clip) canvas.pushClip(*clip);
     // The source is drawn in its own space: its own transform is not applied.
@@ -26,6 +51,7 @@ void Image::draw(const Node& source, const Matrix& m, std::optional<Rect> clip) 
 }
 
 void Image::copyPixels(const Image& src, const Rect& srcRect, Point dest) {
+    touch();
     int sx0 = int(std::floor(srcRect.x)), sy0 = int(std::floor(srcRect.y));
     int w = int(std::ceil(srcRect.width)), h = int(std::ceil(srcRect.height));
     int dx0 = int(std::floor(dest.x)), dy0 = int(std::floor(dest.y));
@@ -34,6 +60,18 @@ void Image::copyPixels(const Image& src, const Rect& srcRect, Point dest) {
             int sx = sx0 + x, sy = sy0 + y, dx = dx0 + x, dy = dy0 + y;
             if (src.px_.inside(sx, sy) && px_.inside(dx, dy)) px_.set(dx, dy, src.px_.at(sx, sy));
         }
+}
+
+Picture::Picture(std::shared_ptr<Image> img) { setImage(std::move(img)); }
+
+Picture::~Picture() { setImage(nullptr); }
+
+void Picture::setImage(std::shared_ptr<Image> img) {
+    if (img == image_) return;
+    changed();
+    if (image_) std::erase(image_->shownBy_, this);
+    image_ = std::move(img);
+    if (image_) image_->shownBy_.push_back(this);
 }
 
 void Picture::drawContent(Canvas& canvas, const Matrix& m, double alpha) const {

@@ -46,24 +46,42 @@ bool Drawing::contains(Point p) const {
 // ---- Node ----
 
 Node::Node() = default;
-Node::~Node() = default;
+Node::~Node() {
+    if (extras_ && extras_->mask && extras_->mask->maskOf_ == this) extras_->mask->maskOf_ = nullptr;
+}
 
-void Node::setX(double v) { x_ = v; codePlaced_ = true; }
-void Node::setY(double v) { y_ = v; codePlaced_ = true; }
-void Node::setScaleX(double v) { sx_ = v; codePlaced_ = true; }
-void Node::setScaleY(double v) { sy_ = v; codePlaced_ = true; }
+void Node::changed() {
+    dirty_ = true;
+    for (Node* n = this; n; n = n->parent_) {
+        if (n != this) n->dirtyBelow_ = true;
+        // What a mask covers is what its masked node shows (a marked one is redrawn anyway,
+        // which also ends the walk when a node lies inside its own mask).
+        if (n->maskOf_ && !n->maskOf_->dirty_) n->maskOf_->changed();
+    }
+}
+
+void Node::setX(double v) { update(x_, v); codePlaced_ = true; }
+void Node::setY(double v) { update(y_, v); codePlaced_ = true; }
+void Node::setScaleX(double v) { update(sx_, v); codePlaced_ = true; }
+void Node::setScaleY(double v) { update(sy_, v); codePlaced_ = true; }
 void Node::setRotation(double deg) {
     deg = std::fmod(deg, 360.0);
     if (deg > 180) deg -= 360;
     if (deg <= -180) deg += 360;
-    rot_ = deg;
+    update(rot_, deg);
     codePlaced_ = true;
 }
-void Node::setAlpha(double a) { alpha_ = std::isnan(a) ? 0 : a; codePlaced_ = true; }
-void Node::setVisible(bool v) { visible_ = v; codePlaced_ = true; }
+void Node::setAlpha(double a) { update(alpha_, std::isnan(a) ? 0 : a); codePlaced_ = true; }
+void Node::setVisible(bool v) { update(visible_, v); codePlaced_ = true; }
+void Node::placeVisible(bool v) { update(visible_, v); }
 
 void Node::place(double x, double y, double sx, double sy, double rot, double alpha) {
-    x_ = x; y_ = y; sx_ = sx; sy_ = sy; rot_ = rot; alpha_ = alpha;
+    update(x_, x);
+    update(y_, y);
+    update(sx_, sx);
+    update(sy_, sy);
+    update(rot_, rot);
+    update(alpha_, alpha);
 }
 
 Matrix Node::localMatrix() const {
@@ -129,7 +147,7 @@ Node::Extras& Node::extras() {
 }
 
 void Node::setGlow(std::optional<GlowFilter> g) {
-    if (g || extras_) extras().glow = std::move(g);
+    if (g || extras_) update(extras().glow, std::move(g));
 }
 
 const std::optional<GlowFilter>& Node::glow() const {
@@ -140,9 +158,18 @@ const std::optional<GlowFilter>& Node::glow() const {
 void Node::setMask(std::shared_ptr<Node> m) {
     if (!m && !extras_) return;
     auto& mask = extras().mask;
-    if (mask) mask->isMask_ = false;
+    if (m == mask) return;
+    changed();
+    if (mask) {
+        if (mask->maskOf_ == this) mask->maskOf_ = nullptr;
+        // No longer a mask, it is drawn again.
+        mask->changed();
+    }
     mask = std::move(m);
-    if (mask) mask->isMask_ = true;
+    if (mask) {
+        mask->changed();
+        mask->maskOf_ = this;
+    }
 }
 
 const std::shared_ptr<Node>& Node::mask() const {
@@ -231,22 +258,25 @@ bool Node::hitsStagePoint(double sx, double sy, bool exact) const {
     return coversPoint(local);
 }
 
-void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha) const {
-    if (!visible_ || isMask_) return;
+Rect Node::maskClip(const Matrix& parentToDevice) const {
+    // A mask is in its own parent's space: take its bounds on the canvas.
+    const Node& mask = *extras_->mask;
+    Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask.stageMatrix();
+    return toDevice.mapRect(mask.ownBounds());
+}
+
+void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
+    if (!visible_ || maskOf_) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
+    if (cull && !drawn_.intersects(*cull)) return;
     Matrix m = parentToDevice * localMatrix();
     const Node* mask = extras_ ? extras_->mask.get() : nullptr;
     const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
-    if (mask) {
-        // A mask is in its own parent's space: take its bounds on the canvas.
-        Matrix toDevice = parentToDevice * localMatrix() * stageMatrix().inverted() * mask->stageMatrix();
-        Rect r = toDevice.mapRect(mask->ownBounds());
-        canvas.pushClip(r);
-    }
+    if (mask) canvas.pushClip(maskClip(parentToDevice));
     if (glow) canvas.pushLayer();
     drawContent(canvas, m, a);
-    renderChildren(canvas, m, a);
+    renderChildren(canvas, m, a, cull);
     if (glow) canvas.popLayer(glow, 1);
     if (mask) canvas.popClip();
 }
@@ -255,7 +285,7 @@ void Node::renderOwn(Canvas& canvas, const Matrix& ownToDevice) const {
     const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
     if (glow) canvas.pushLayer();
     drawContent(canvas, ownToDevice, 1);
-    renderChildren(canvas, ownToDevice, 1);
+    renderChildren(canvas, ownToDevice, 1, nullptr);
     if (glow) canvas.popLayer(glow, 1);
 }
 
@@ -272,7 +302,7 @@ Rect Node::contentBounds() const { return drawing_.bounds(); }
 bool Node::contentHit(Point local) const { return drawing_.contains(local); }
 
 bool Node::refusesPointerAt(Point local) const {
-    if (!visible_ || isMask_) return true;
+    if (!visible_ || maskOf_) return true;
     const Node* mask = extras_ ? extras_->mask.get() : nullptr;
     if (!mask) return false;
     Point s = stageMatrix().apply(local);
@@ -285,7 +315,7 @@ Node* Node::hitTarget(Point local) {
 }
 
 bool Node::coversPoint(Point local) const {
-    if (!visible_ || isMask_) return false;
+    if (!visible_ || maskOf_) return false;
     return contentHit(local);
 }
 
@@ -343,6 +373,10 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         putAt(head_ + index, child);
     }
     child->parent_ = this;
+    // Drawn nowhere yet: only where it will be.
+    child->drawn_ = {};
+    child->dirty_ = false;
+    child->changed();
     Event joined(events::joined, true);
     child->emit(joined);
     if (onStage() && child->parent_ == this) notifyStage(*child, true);
@@ -357,6 +391,8 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     // Handlers may have moved it meanwhile.
     int now = indexOf(child.get());
     if (now < 0) return child;
+    if (Stage* s = stage()) s->damage(child->drawn_);
+    child->drawn_ = {};
     const auto i = std::size_t(now), n = childCount();
     if (i < n / 2) {
         for (std::size_t s = head_ + i; s > head_; --s) putAt(s, std::move(kids_[s - 1]));
@@ -412,6 +448,7 @@ void Container::setChildIndex(const Node* child, std::size_t index) {
     if (from < 0) return;
     const std::size_t to = std::min(index, childCount() - 1);
     auto c = kids_[child->slot_];
+    if (to != std::size_t(from)) c->changed();
     // Shift the children between the two places by one.
     if (to > std::size_t(from))
         for (std::size_t s = head_ + std::size_t(from); s < head_ + to; ++s) putAt(s, std::move(kids_[s + 1]));
@@ -427,14 +464,14 @@ bool Container::contains(const Node* n) const {
     return false;
 }
 
-void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {
-    for (auto& c : children()) c->render(canvas, m, alpha);
+void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {
+    for (auto& c : children()) c->render(canvas, m, alpha, cull);
 }
 
 Rect Container::childrenBounds(const Matrix& m) const {
     Rect r;
     for (auto& c : children()) {
-        if (c->isMask_) continue;
+        if (c->maskOf_) continue;
         Matrix cm = m * c->localMatrix();
         r = r.united(cm.mapRect(c->contentBounds()));
         r = r.united(c->childrenBounds(cm));
@@ -460,7 +497,7 @@ Node* Container::hitTarget(Point local) {
 }
 
 bool Container::coversPoint(Point local) const {
-    if (!visible() || isMask_) return false;
+    if (!visible() || maskOf_) return false;
     if (contentHit(local)) return true;
     for (auto& c : children())
         if (c->coversPoint(c->localMatrix().inverted().apply(local))) return true;

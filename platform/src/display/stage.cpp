@@ -5,6 +5,7 @@
 #include "pg/display/button.hpp"
 #include "pg/display/runtime.hpp"
 #include "pg/display/text_box.hpp"
+#include "damage.hpp"
 
 namespace pg {
 
@@ -12,8 +13,8 @@ Stage::Stage() = default;
 Stage::~Stage() = default;
 
 void Stage::setWindowSize(int w, int h) {
-    winW_ = std::max(1, w);
-    winH_ = std::max(1, h);
+    update(winW_, std::max(1, w));
+    update(winH_, std::max(1, h));
 }
 
 double Stage::frameRate() const { return Runtime::get().frameRate(); }
@@ -239,16 +240,43 @@ void Stage::forgetDeadReferences() {
         if (w->expired()) w->reset();
 }
 
-void Stage::renderTo(Canvas& canvas) const {
+void Stage::renderTo(Canvas& canvas) const { draw(canvas, nullptr); }
+
+void Stage::damage(const PixelRect& r) {
+    if (!r.empty()) damage_.push_back(r);
+}
+
+bool Stage::hasChanges() const { return dirty_ || dirtyBelow_ || !damage_.empty(); }
+
+std::vector<PixelRect> Stage::renderChanges(Canvas& canvas) {
+    const PixelRect window{0, 0, canvas.width(), canvas.height()};
+    DamageRegion region;
+    for (auto& r : damage_) region.add(r.intersect(window));
+    damage_.clear();
+    // Every area the walk finds lies on the window: nodes' areas are clipped to it.
+    DamageWalk::collect(*this, toWindow(), window, false, region);
+    if (region.empty()) return {};
+    DamageWalk::holdLayers(*this, region);
+    for (const PixelRect& r : region.rects()) {
+        canvas.pushClip({double(r.l), double(r.t), double(r.r - r.l), double(r.b - r.t)});
+        draw(canvas, &r);
+        canvas.popClip();
+    }
+    return region.rects();
+}
+
+void Stage::draw(Canvas& canvas, const PixelRect* cull) const {
     Matrix m = toWindow();
     Rect area = m.mapRect({0, 0, width_, height_});
     // An opaque stage colour is also the colour of the bars beside the stage, so that the window
     // shows one margin; the stage is then one clear, the frame's largest write, done once.
     const bool opaque = alphaOf(color_) == 0xFF;
-    canvas.clear(opaque ? color_ : 0xFF000000);
+    // Under an opaque node, what the clear leaves never shows.
+    const bool hidden = cull && DamageWalk::coveredOpaquely(*this, m, {0, 0, canvas.width(), canvas.height()}, *cull);
+    if (!hidden) canvas.clear(opaque ? color_ : 0xFF000000);
     canvas.pushClip(area);
-    if (!opaque) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
-    for (auto& c : children()) c->render(canvas, m, 1);
+    if (!opaque && !hidden) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
+    for (auto& c : children()) c->render(canvas, m, 1, cull);
     canvas.popClip();
 }
 

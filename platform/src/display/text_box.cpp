@@ -31,8 +31,23 @@ std::size_t countChars(std::string_view s) {
 
 TextBox::TextBox() = default;
 
-void TextBox::setText(std::string t) { text_ = std::move(t); }
-void TextBox::appendText(std::string_view t) { text_ += t; }
+void TextBox::setText(std::string t) {
+    if (t == text_) return;
+    changed();
+    text_ = std::move(t);
+}
+
+void TextBox::appendText(std::string_view t) {
+    if (t.empty()) return;
+    changed();
+    text_ += t;
+}
+
+void TextBox::setStyle(const TextStyle& s) { update(style_, s); }
+void TextBox::setColor(Argb c) { update(style_.color, c); }
+void TextBox::setBox(const Rect& r) { update(box_, r); }
+void TextBox::setBackground(std::optional<Argb> c) { update(background_, c); }
+void TextBox::setBorder(std::optional<Argb> c) { update(border_, c); }
 
 bool TextBox::allowed(std::string_view pattern, char32_t c) {
     if (pattern.empty()) return true;
@@ -76,7 +91,7 @@ void TextBox::typeText(std::string_view utf8) {
         ++have;
     }
     if (accepted.empty()) return;
-    text_ += accepted;
+    appendText(accepted);
     Event e(events::changed, true);
     emit(e);
 }
@@ -85,6 +100,7 @@ void TextBox::backspace() {
     if (text_.empty()) return;
     std::size_t i = text_.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80) --i;
+    changed();
     text_.erase(i);
     Event e(events::changed, true);
     emit(e);

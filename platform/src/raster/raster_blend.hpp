@@ -11,21 +11,7 @@
 namespace pg::raster {
 
 // Half-open rectangle of whole device pixels.
-struct IRect {
-    int l = 0, t = 0, r = 0, b = 0;
-
-    bool empty() const { return r <= l || b <= t; }
-    IRect intersect(const IRect& o) const {
-        IRect x{std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
-        return x.empty() ? IRect{} : x;
-    }
-    IRect unite(const IRect& o) const {
-        if (empty()) return o;
-        if (o.empty()) return *this;
-        return {std::min(l, o.l), std::min(t, o.t), std::max(r, o.r), std::max(b, o.b)};
-    }
-    IRect grown(int dx, int dy) const { return empty() ? IRect{} : IRect{l - dx, t - dy, r + dx, b + dy}; }
-};
+using IRect = PixelRect;
 
 // Pixel coordinates are kept within +-1e8 so that int arithmetic on them cannot overflow.
 inline double clampCoord(double v) { return std::clamp(v, -1e8, 1e8); }

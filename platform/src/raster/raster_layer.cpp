@@ -26,6 +26,8 @@ void boxPass(std::uint8_t* v, int n, int stride, int r, int pad, std::vector<std
 
 }  // namespace
 
+int glowReach(double blur) { return 2 * boxRadius(blur); }
+
 IRect compositeLayer(PixelBuffer& dst, const PixelBuffer& layer, const IRect& region, const IRect& clip,
                      const GlowFilter* glow, std::uint32_t k, std::vector<std::uint8_t>& scratch) {
     const IRect canvas{0, 0, dst.width, dst.height};
@@ -48,7 +50,7 @@ IRect compositeLayer(PixelBuffer& dst, const PixelBuffer& layer, const IRect& re
     // Blur the alpha (inverted for an inner glow) over the region grown by the blur's reach;
     // everything outside the layer's content counts as transparent.
     const int rx = boxRadius(glow->blurX), ry = boxRadius(glow->blurY);
-    const IRect work = region.grown(2 * rx, 2 * ry);
+    const IRect work = region.grown(glowReach(glow->blurX), glowReach(glow->blurY));
     const int w = work.r - work.l, h = work.b - work.t;
     const int pad = glow->inner ? 255 : 0;
     std::vector<std::uint8_t> line;

@@ -15,4 +15,7 @@ namespace pg::raster {
 IRect compositeLayer(PixelBuffer& dst, const PixelBuffer& layer, const IRect& region, const IRect& clip,
                      const GlowFilter* glow, std::uint32_t k, std::vector<std::uint8_t>& scratch);
 
+// How many pixels a glow of this blur size reaches beyond the layer's content.
+int glowReach(double blur);
+
 }  // namespace pg::raster

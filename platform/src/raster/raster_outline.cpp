@@ -12,7 +12,8 @@ namespace {
 // Largest outline, in device pixels, whose coverage is cached.
 constexpr double kCacheable = 256;
 
-// The device rectangle of a one-contour path that stays an axis-aligned rectangle through m.
+}  // namespace
+
 bool deviceRect(const Path& p, const Matrix& m, Rect& out) {
     if (p.contours.size() != 1 || m.b != 0 || m.c != 0) return false;
     const auto& c = p.contours[0];
@@ -29,6 +30,8 @@ bool deviceRect(const Path& p, const Matrix& m, Rect& out) {
     out = m.mapRect(p.bounds());
     return std::isfinite(out.x) && std::isfinite(out.y) && std::isfinite(out.width) && std::isfinite(out.height);
 }
+
+namespace {
 
 // Exact-area anti-aliased rectangle.
 IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t rgb, std::uint32_t a) {
@@ -97,8 +100,17 @@ bool OutlineDrawer::cached(PixelBuffer& dst, const Path& p, const Matrix& m, std
 
     const std::uint64_t h = CoverageCache::hash(key_);
     const CachedCoverage* entry = cache_.find(key_, h);
+    if (!entry && !cache_.seen(h)) {
+        // Made exactly as a recording would be, unclipped, so that the pixels are the same
+        // whether or not the coverage is kept and whatever the clip: a frame redrawn in part
+        // matches a whole one.
+        BlendSink blend(dst, rgb, a);
+        PlacedSink placed(blend, ox, oy, clip.intersect(blend.bounds()));
+        IRect t = coverage(placed, placed.bounds(), local);
+        touched = IRect{t.l + ox, t.t + oy, t.r + ox, t.b + oy}.intersect(clip);
+        return true;
+    }
     if (!entry) {
-        if (!cache_.seen(h)) return false;
         runs_.clear();
         covers_.clear();
         RecordSink record(runs_, covers_, 0, 0);

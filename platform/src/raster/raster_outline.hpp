@@ -13,6 +13,9 @@
 
 namespace pg::raster {
 
+// The device rectangle of a one-contour path that stays an axis-aligned rectangle through m.
+bool deviceRect(const Path& p, const Matrix& m, Rect& out);
+
 class OutlineDrawer {
 public:
     // Even-odd fill of p through m in rgb at a (0..255) inside clip; returns the pixels it may

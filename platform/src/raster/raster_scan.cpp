@@ -297,7 +297,9 @@ bool MonotoneFiller::fill(const Point* pts, std::size_t count, const IRect& clip
 
 template IRect Scanner::fill(const IRect&, FillRule, BlendSink&);
 template IRect Scanner::fill(const IRect&, FillRule, RecordSink&);
+template IRect Scanner::fill(const IRect&, FillRule, PlacedSink&);
 template bool MonotoneFiller::fill(const Point*, std::size_t, const IRect&, BlendSink&, IRect&);
 template bool MonotoneFiller::fill(const Point*, std::size_t, const IRect&, RecordSink&, IRect&);
+template bool MonotoneFiller::fill(const Point*, std::size_t, const IRect&, PlacedSink&, IRect&);
 
 }  // namespace pg::raster

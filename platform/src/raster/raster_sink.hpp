@@ -97,4 +97,33 @@ private:
     std::int16_t y_ = 0;
 };
 
+// Blends, inside clip, coverage made as a RecordSink at (0, 0) would take it, placed at
+// (ox, oy): the pixels are those of the recording replayed there.
+class PlacedSink {
+public:
+    PlacedSink(BlendSink& to, int ox, int oy, const IRect& clip) : to_(to), ox_(ox), oy_(oy), clip_(clip) {}
+
+    IRect bounds() const { return {-RecordSink::kReach, -RecordSink::kReach, RecordSink::kReach, RecordSink::kReach}; }
+    void prepare(const IRect& box) { to_.prepare(IRect{box.l + ox_, box.t + oy_, box.r + ox_, box.b + oy_}.intersect(clip_)); }
+    void row(int y) {
+        inside_ = y + oy_ >= clip_.t && y + oy_ < clip_.b;
+        if (inside_) to_.row(y + oy_);
+    }
+    void pixel(int x, int cov) {
+        x += ox_;
+        if (inside_ && x >= clip_.l && x < clip_.r) to_.pixel(x, cov);
+    }
+    void span(int x, int n, int cov) {
+        if (!inside_) return;
+        int l = std::max(x + ox_, clip_.l), r = std::min(x + ox_ + n, clip_.r);
+        if (r > l) to_.span(l, r - l, cov);
+    }
+
+private:
+    BlendSink& to_;
+    int ox_, oy_;
+    IRect clip_;
+    bool inside_ = false;
+};
+
 }  // namespace pg::raster

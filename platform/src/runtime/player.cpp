@@ -30,10 +30,8 @@ bool writeScreenshot(const std::string& file) {
 
 namespace {
 
-// Redraws not caused by a frame tick (input, tasks while paused) come at most this often.
+// Redraws come at most this often.
 constexpr std::int64_t kMinRedrawGapUs = 10'000;
-// Changes nobody reports (network and sound completions while paused) show within this.
-constexpr std::int64_t kIdleRedrawUs = 250'000;
 constexpr int kMaxWaitMs = 16;
 
 void deliver(const InputEvent& ev, Stage& stage, bool& quit) {
@@ -49,7 +47,7 @@ void deliver(const InputEvent& ev, Stage& stage, bool& quit) {
     case InputEvent::Kind::FocusLost: app.deactivate(); break;
     case InputEvent::Kind::Resized: stage.setWindowSize(ev.width, ev.height); break;
     case InputEvent::Kind::Quit: quit = true; break;
-    case InputEvent::Kind::Exposed:
+    case InputEvent::Kind::Exposed: stage.redrawAll(); break;
     case InputEvent::Kind::None: break;
     }
 }
@@ -78,42 +76,35 @@ int runWindowLoop(WindowPort& win, const std::function<std::int64_t()>& clockUs,
     auto& app = App::get();
     auto& stage = rt.stage();
     stage.setWindowSize(win.width(), win.height());
-    bool dirty = true;
-    rt.setRenderHook([&] { dirty = true; });
+    // The canvas starts empty: its first frame is drawn whole.
+    stage.redrawAll();
     const std::int64_t base = rt.now(), origin = clockUs();
     auto realNow = [&] { return base + (clockUs() - origin); };
     const std::int64_t end = seconds > 0 ? base + std::int64_t(seconds * 1e6) : INT64_MAX;
     std::unique_ptr<RasterCanvas> canvas;
-    std::int64_t drawnAt = base - kIdleRedrawUs;
+    std::int64_t drawnAt = base - kMinRedrawGapUs;
     bool quit = false, textInput = false;
-    auto handle = [&](const InputEvent& ev) {
-        deliver(ev, stage, quit);
-        dirty = true;
-    };
     while (!quit && !app.exitRequested() && rt.now() < end) {
         InputEvent ev;
-        while (!quit && win.poll(ev)) handle(ev);
+        while (!quit && win.poll(ev)) deliver(ev, stage, quit);
         const std::int64_t now = std::min(realNow(), end);
-        if (rt.nextDue() <= now) dirty = true;   // whatever runs may change the picture
         rt.runUntil(now);
         if (bool want = editingText(stage); want != textInput) {
             textInput = want;
             win.setTextInput(want);
         }
-        if ((dirty && now - drawnAt >= kMinRedrawGapUs) || now - drawnAt >= kIdleRedrawUs) {
+        if (stage.hasChanges() && now - drawnAt >= kMinRedrawGapUs) {
             if (!canvas || canvas->width() != stage.windowWidth() || canvas->height() != stage.windowHeight())
                 canvas = std::make_unique<RasterCanvas>(stage.windowWidth(), stage.windowHeight());
-            stage.renderTo(*canvas);
-            win.present(canvas->pixels());
-            dirty = false;
+            auto changed = stage.renderChanges(*canvas);
+            if (!changed.empty()) win.present(canvas->pixels(), changed);
             drawnAt = now;
         }
-        const std::int64_t wake = std::min(rt.nextDue(), drawnAt + (dirty ? kMinRedrawGapUs : kIdleRedrawUs));
+        const std::int64_t wake = std::min(rt.nextDue(), stage.hasChanges() ? drawnAt + kMinRedrawGapUs : INT64_MAX);
         // Rounded up: waking a little late beats spinning through the last fraction of a ms.
         const int ms = int(std::clamp<std::int64_t>((wake - realNow() + 999) / 1000, 0, kMaxWaitMs));
-        if (!quit && ms > 0 && win.waitEvent(ev, ms)) handle(ev);
+        if (!quit && ms > 0 && win.waitEvent(ev, ms)) deliver(ev, stage, quit);
     }
-    rt.setRenderHook(nullptr);
     return app.exitCode();
 }
 

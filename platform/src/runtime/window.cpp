@@ -195,10 +195,12 @@ bool Window::waitEvent(InputEvent& out, int timeoutMs) {
     }
 }
 
-void Window::present(const PixelBuffer& frame) {
+void Window::present(const PixelBuffer& frame, const std::vector<PixelRect>& changed) {
     if (frame.empty()) return;
     Impl& w = *impl_;
+    bool whole = false;
     if (!w.texture || w.textureW != frame.width || w.textureH != frame.height) {
+        whole = true;
         if (w.texture) SDL_DestroyTexture(w.texture);
         w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
                                       frame.height);
@@ -207,7 +209,18 @@ void Window::present(const PixelBuffer& frame) {
         if (!w.texture) return;
         SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
     }
-    SDL_UpdateTexture(w.texture, nullptr, frame.pixels.data(), frame.width * 4);
+    if (whole) {
+        SDL_UpdateTexture(w.texture, nullptr, frame.pixels.data(), frame.width * 4);
+    } else {
+        const PixelRect all{0, 0, frame.width, frame.height};
+        for (const PixelRect& c : changed) {
+            PixelRect r = c.intersect(all);
+            if (r.empty()) continue;
+            SDL_Rect part{r.l, r.t, r.r - r.l, r.b - r.t};
+            SDL_UpdateTexture(w.texture, &part, &frame.pixels[std::size_t(r.t) * std::size_t(frame.width) + std::size_t(r.l)],
+                              frame.width * 4);
+        }
+    }
     SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
     SDL_RenderClear(w.renderer);
     SDL_Rect dst{0, 0, frame.width, frame.height};

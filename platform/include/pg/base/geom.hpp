@@ -42,6 +42,27 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Half-open rectangle of whole device pixels.
+struct PixelRect {
+    int l = 0, t = 0, r = 0, b = 0;
+
+    bool empty() const { return r <= l || b <= t; }
+    long long area() const { return empty() ? 0 : (long long)(r - l) * (b - t); }
+    bool intersects(const PixelRect& o) const { return !intersect(o).empty(); }
+    bool contains(const PixelRect& o) const { return o.empty() || (l <= o.l && t <= o.t && o.r <= r && o.b <= b); }
+    PixelRect intersect(const PixelRect& o) const {
+        PixelRect x{std::max(l, o.l), std::max(t, o.t), std::min(r, o.r), std::min(b, o.b)};
+        return x.empty() ? PixelRect{} : x;
+    }
+    PixelRect unite(const PixelRect& o) const {
+        if (empty()) return o;
+        if (o.empty()) return *this;
+        return {std::min(l, o.l), std::min(t, o.t), std::max(r, o.r), std::max(b, o.b)};
+    }
+    PixelRect grown(int dx, int dy) const { return empty() ? PixelRect{} : PixelRect{l - dx, t - dy, r + dx, b + dy}; }
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // Affine transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

@@ -105,7 +105,8 @@ public:
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
 
-    Drawing& drawing() { return drawing_; }
+    // Taking the drawing to change it marks the node for redrawing.
+    Drawing& drawing() { changed(); return drawing_; }
     const Drawing& drawing() const { return drawing_; }
 
     void setGlow(std::optional<GlowFilter> g);
@@ -131,8 +132,10 @@ public:
     // A stage point within the bounds, or (exact) on drawn content of the subtree.
     bool hitsStagePoint(double sx, double sy, bool exact) const;
 
-    // Draws the node and its subtree under its parent's transform.
-    void render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha) const;
+    // Draws the node and its subtree under its parent's transform. With cull, subtrees whose
+    // last drawn device area misses it are skipped (the stage's redraw of what changed).
+    void render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha,
+                const PixelRect* cull = nullptr) const;
     // Draws the node's content and subtree with ownToDevice in place of its own transform,
     // alpha and visibility (drawing an object into a bitmap).
     void renderOwn(Canvas& canvas, const Matrix& ownToDevice) const;
@@ -147,7 +150,11 @@ public:
     bool codePlaced() const { return codePlaced_; }
     // Placement by the timeline and the art: these writes do not count as code's.
     void place(double x, double y, double sx, double sy, double rot, double alpha);
-    void placeVisible(bool v) { visible_ = v; }
+    void placeVisible(bool v);
+
+    // Marks the node for redrawing: the area it was last drawn in and the one it will be drawn
+    // in next. Every change that can alter its pixels comes through here.
+    void changed();
 
 protected:
     virtual void drawContent(Canvas& canvas, const Matrix& m, double alpha) const;
@@ -156,12 +163,23 @@ protected:
     // Hidden, serving as a mask, or outside its own mask at this point of its own space: the
     // node and its subtree take no pointer there.
     bool refusesPointerAt(Point local) const;
-    virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {}
+    // Writes a property that shows, marking the node when the value is new (a timeline placing
+    // a child where it already stands changes no pixel).
+    template <class T>
+    void update(T& field, T v) {
+        if (field == v) return;
+        changed();
+        field = std::move(v);
+    }
+    // The device rectangle the mask clips to, for this node drawn under parentToDevice.
+    Rect maskClip(const Matrix& parentToDevice) const;
+    virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {}
     virtual Rect childrenBounds(const Matrix& m) const { return {}; }
 
     friend class Container;
     friend class Clip;
     friend class Stage;
+    friend struct DamageAccess;
 
 private:
     std::string name_;
@@ -180,7 +198,11 @@ private:
     };
     Extras& extras();
     std::unique_ptr<Extras> extras_;
-    bool isMask_ = false;
+    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
+    // Redrawing: where the subtree was last drawn on the window, and what changed since.
+    PixelRect drawn_;
+    bool dirty_ = false;        // this node and its subtree
+    bool dirtyBelow_ = false;   // something in its subtree
     std::size_t slot_ = 0;   // where the parent keeps this child
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
@@ -223,7 +245,7 @@ public:
     Container* asContainer() override { return this; }
 
 protected:
-    void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const override;
+    void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const override;
     Rect childrenBounds(const Matrix& m) const override;
     // Timeline insertion keeps code-added children where they are.
     void insertChild(std::shared_ptr<Node> child, std::size_t index);

@@ -12,6 +12,7 @@
 // pointerLeave fires when the pointer leaves an object's whole subtree.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pg/display/node.hpp"
 
@@ -28,16 +29,16 @@ public:
     // The authored size of the stage; the window size in pixels.
     double stageWidth() const { return width_; }
     double stageHeight() const { return height_; }
-    void setStageSize(double w, double h) { width_ = w; height_ = h; }
+    void setStageSize(double w, double h) { update(width_, w), update(height_, h); }
     int windowWidth() const { return winW_; }
     int windowHeight() const { return winH_; }
     void setWindowSize(int w, int h);
 
     ScaleMode scaleMode() const { return scaleMode_; }
-    void setScaleMode(ScaleMode m) { scaleMode_ = m; }
+    void setScaleMode(ScaleMode m) { update(scaleMode_, m); }
     // "" (centre) or any of "T", "B", "L", "R", "TL", "TR", "BL", "BR"; used by Actual.
     const std::string& align() const { return align_; }
-    void setAlign(std::string a) { align_ = std::move(a); }
+    void setAlign(std::string a) { update(align_, std::move(a)); }
     const std::string& quality() const { return quality_; }
     void setQuality(std::string q) { quality_ = std::move(q); }
     Orientation orientation() const { return orientation_; }
@@ -45,7 +46,7 @@ public:
     bool fullScreen() const { return fullScreen_; }
     void setFullScreen(bool f) { fullScreen_ = f; }
     Argb color() const { return color_; }
-    void setColor(Argb c) { color_ = c; }
+    void setColor(Argb c) { update(color_, c); }
     double frameRate() const;
     void setFrameRate(double fps);
 
@@ -75,7 +76,17 @@ public:
     // The topmost target at a stage point, honouring the modal layer.
     Node* targetAt(Point stagePoint);
 
+    // Draws the whole stage.
     void renderTo(Canvas& canvas) const;
+    // Draws into a canvas holding the frame this drew last only what changed since, and returns
+    // the window rectangles it drew (none when nothing changed). A canvas of another size than
+    // the last is drawn whole. The pixels are those renderTo would draw.
+    std::vector<PixelRect> renderChanges(Canvas& canvas);
+    bool hasChanges() const;
+    // The next renderChanges draws the whole window (the window lost what it showed).
+    void redrawAll() { changed(); }
+    // A part of the window to draw again: where a node that left the stage was drawn.
+    void damage(const PixelRect& r);
 
     // Dragging (Node::beginDrag).
     void setDragged(Node* n, Point grab, bool lockCenter, std::optional<Rect> limits);
@@ -86,6 +97,7 @@ public:
     void forgetDeadReferences();
 
 private:
+    void draw(Canvas& canvas, const PixelRect* cull) const;
     void updateHover(Node* target);
     void moveDragged();
     double width_ = 800, height_ = 480;
@@ -103,6 +115,7 @@ private:
     std::optional<Rect> dragLimits_;
     Point pointer_{};
     bool down_ = false;
+    std::vector<PixelRect> damage_;   // not yet drawn
 };
 
 }  // namespace pg

@@ -17,11 +17,11 @@ public:
     void setText(std::string t);
     void appendText(std::string_view t);
     const TextStyle& style() const { return style_; }
-    void setStyle(const TextStyle& s) { style_ = s; }
-    void setColor(Argb c) { style_.color = c; }
-    void setSize(double w, double h) { box_.width = w; box_.height = h; }
+    void setStyle(const TextStyle& s);
+    void setColor(Argb c);
+    void setSize(double w, double h) { setBox({box_.x, box_.y, w, h}); }
     const Rect& box() const { return box_; }
-    void setBox(const Rect& r) { box_ = r; }
+    void setBox(const Rect& r);
 
     bool input() const { return input_; }
     void setInput(bool v) { input_ = v; }
@@ -29,8 +29,8 @@ public:
     void setRestrict(std::string pattern) { restrict_ = std::move(pattern); }
     int maxChars() const { return maxChars_; }
     void setMaxChars(int n) { maxChars_ = n; }
-    void setBackground(std::optional<Argb> c) { background_ = c; }
-    void setBorder(std::optional<Argb> c) { border_ = c; }
+    void setBackground(std::optional<Argb> c);
+    void setBorder(std::optional<Argb> c);
 
     // Only input boxes take the pointer; display text passes it to its parent.
     bool targetable() const override { return input_; }

@@ -19,6 +19,7 @@ struct GlowFilter {
     double blurX = 6, blurY = 6;
     double strength = 2;
     bool inner = false;
+    friend bool operator==(const GlowFilter&, const GlowFilter&) = default;
 };
 
 struct TextStyle {
@@ -27,6 +28,7 @@ struct TextStyle {
     bool bold = false;
     enum class Align { Left, Center, Right } align = Align::Left;
     bool wrap = false;
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 class Canvas {

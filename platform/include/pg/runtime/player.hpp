@@ -25,10 +25,10 @@ int runPlayer(const PlayerOptions& options, const std::function<void()>& start);
 // passes the desktop window and the steady clock. Runs until the window closes, the app exits or
 // seconds (when > 0) have passed, and returns the app's exit code.
 //
-// Input goes to the stage and the app (focus to activate and deactivate). A frame is drawn after
-// every frame tick, and also while no frames tick (a paused game, rate 0): after input, after
-// scheduled calls ran (timers, tweens, dialogs) and at least every quarter second. Text input is
-// on exactly while an input box on the stage has the focus.
+// Input goes to the stage and the app (focus to activate and deactivate). What changed on the
+// stage (by a frame tick, input, scheduled calls, network) is drawn and presented, at most every
+// 10 ms; a pass that changed nothing draws and presents nothing. Text input is on exactly while
+// an input box on the stage has the focus.
 int runWindowLoop(WindowPort& window, const std::function<std::int64_t()>& clockUs, double seconds);
 
 // Draws the stage into a PNG file at the stage's window size.

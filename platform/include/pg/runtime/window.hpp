@@ -7,6 +7,7 @@
 // sends one Back per press). Minimising the window counts as losing focus.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pg/base/pixels.hpp"
 
@@ -52,7 +53,9 @@ public:
 
     virtual bool poll(InputEvent& out) = 0;                      // non-blocking; false when nothing is queued
     virtual bool waitEvent(InputEvent& out, int timeoutMs) = 0;  // waits up to timeoutMs for one event
-    virtual void present(const PixelBuffer& frame) = 0;          // shown 1:1 from the top-left corner
+    // Shows frame 1:1 from the top-left corner. Only the changed rectangles are new; the rest is
+    // as last presented (all of it is new after a change of size).
+    virtual void present(const PixelBuffer& frame, const std::vector<PixelRect>& changed) = 0;
 
     // TextInput events flow only while this is on (off when a window opens).
     virtual void setTextInput(bool on) = 0;
@@ -71,7 +74,7 @@ public:
     int height() const override;
     bool poll(InputEvent& out) override;
     bool waitEvent(InputEvent& out, int timeoutMs) override;
-    void present(const PixelBuffer& frame) override;
+    void present(const PixelBuffer& frame, const std::vector<PixelRect>& changed) override;
     void setTextInput(bool on) override;
 
 private:
