@@ -13,37 +13,42 @@ std::string pathOf(const std::string& parent, const pg::Node& n) {
     return parent.empty() ? name : parent + "." + name;
 }
 
-struct OverWalk {
+// Collects, in paint order, the visible nodes whose bounds meet the target's once counting is
+// on: from the start, or from the target on for what is painted over it.
+struct OverlapWalk {
     const pg::Node* target;
     pg::Rect area;
-    bool passed = false;
+    bool counting;
     Lines over;
 
     void visit(const pg::Node& n, const std::string& path) {
         if (!shown(n)) return;
         if (&n == target) {
-            passed = true;
+            counting = true;
             return;
         }
         auto* c = dynamic_cast<const pg::Container*>(&n);
         if (!c || c->children().empty()) {
-            if (passed && n.bounds().intersects(area)) over.push_back(path);
+            if (counting && n.bounds().intersects(area)) over.push_back(path);
             return;
         }
-        if (passed && n.stageMatrix().mapRect(n.drawing().bounds()).intersects(area)) over.push_back(path);
+        if (counting && n.stageMatrix().mapRect(n.drawing().bounds()).intersects(area)) over.push_back(path);
         for (const auto& k : c->children()) visit(*k, pathOf(path, *k));
     }
 };
 
-}  // namespace
-
-Lines paintedOver(const pg::Node& n, const pg::Node& root) {
-    OverWalk walk{&n, n.bounds()};
-    auto* c = dynamic_cast<const pg::Container*>(&root);
-    if (c)
+Lines overlapping(const pg::Node& n, const pg::Node& root, bool paintedAfterOnly) {
+    OverlapWalk walk{&n, n.bounds(), !paintedAfterOnly, {}};
+    if (auto* c = dynamic_cast<const pg::Container*>(&root))
         for (const auto& k : c->children()) walk.visit(*k, pathOf("", *k));
     return walk.over;
 }
+
+}  // namespace
+
+Lines paintedOver(const pg::Node& n, const pg::Node& root) { return overlapping(n, root, true); }
+
+Lines meeting(const pg::Node& n, const pg::Node& root) { return overlapping(n, root, false); }
 
 bool within(const pg::Rect& inner, const pg::Rect& outer, double margin) {
     return inner.left() >= outer.left() + margin && inner.right() <= outer.right() - margin &&
