@@ -219,7 +219,10 @@ def end_links():
             inst("FeedbackBtn", "feedback_btn", x=732, y=640)]
 
 
-sym("LevelWinScreen", 1, None, [inst("Backdrop"), shapes(ellipse(512, 230, 90, 80, "#F0609A"), ellipse(452, 190, 50, 50, "#F0609A"), ellipse(572, 190, 50, 50, "#F0609A")),
+# A heart: two lobes and the point below them, whose sides run on from the lobes' tangents.
+WIN_HEART = [ellipse(470, 190, 50, 50, "#F0609A"), ellipse(554, 190, 50, 50, "#F0609A"),
+             poly([433, 224, 512, 200, 591, 224, 512, 310], "#F0609A")]
+sym("LevelWinScreen", 1, None, [inst("Backdrop"), shapes(*WIN_HEART),
                                 text("Level complete!", [112, 60, 800, 70], 56, "#FFFFFF", bold=True),
                                 text("Love is in the air.", [112, 330, 800, 40], 28, "#FFD6E6"),
                                 inst("NextBtnFace", "next_btn", x=512, y=430, stopped=True), inst("PlayAgainBtn", "playagain_btn", x=512, y=530)] + end_links())
@@ -333,12 +336,15 @@ sym("New_levels_Level_2_newboy_111", L1_BF_FRAMES, L1_BF_LABELS, [
 ])
 
 sym("VolleyPlayer", 1, None, [shapes(*body("#8AD05A", "#3A6A2A", "#4A2A1A", arms="up", scale=0.9)), inst("FlirtBoyHead", y=-160, scale=0.9)])
+# Both players are the level's tap target `boy`, as the hint names them.
+sym("VolleyPair", 1, None, [inst("VolleyPlayer", x=-70), inst("VolleyPlayer", x=80)])
 sym("VolleyPlayers", 49, {"static": 49}, [
     shapes(rect(-4, -200, 8, 200, "#FFFFFF"), rect(-4, -200, 8, 10, "#7A4A68"), poly([-4, -190, 4, -190, 4, -120, -4, -120], "#FFFFFF", alpha=0.6)),
-    inst("VolleyPlayer", x=-70), inst("VolleyPlayer", "boy", x=80),
+    inst("VolleyPair", "boy"),
     inst("Volleyball", frames=[1, 48], x=-60, y=-230, keys=[key(24, x=0, y=-300), key(48, x=70, y=-230)]),
     inst("Volleyball", frames=[49, 49], x=-120, y=-20),
-    text("Tap to serve!", [-90, -270, 180, 26], 18, "#7A4A68", bold=True, frames=[1, 48]),
+    # Above the ball's highest point (y -314), so that its flight never crosses the words.
+    text("Tap to serve!", [-90, -350, 180, 26], 18, "#7A4A68", bold=True, frames=[1, 48]),
 ])
 sym("LotionBottle", 1, None, [shapes(rect(-14, -50, 28, 50, "#FFFFFF", radius=6, stroke="#E0457B", width=2), rect(-6, -62, 12, 14, "#E0457B")),
                               text("SUN", [-14, -36, 28, 16], 10, "#E0457B", bold=True)])
@@ -350,9 +356,10 @@ sym("DrinkStall", 1, None, [shapes(rect(0, 120, 130, 110, "#C8864A", radius=6), 
                             text("COLD DRINKS", [0, 150, 130, 24], 15, "#FFFFFF", bold=True), inst("Umbrella", "umbrella", x=65, y=-10)])
 sym("DrinkVendor", 48, None, [{"shapes": body("#FFFFFF", "#555555", "#333333", scale=0.8), "keys": [key(24, y=-6), key(48, y=0)]},
                               inst("FlirtBoyHead", y=-141, scale=0.8, keys=[key(24, y=-147), key(48, y=-141)])])
+# The sign stands over the table's left end, clear of the boyfriend's head beside the table.
 sym("MassageSpot", 1, None, [shapes(rect(-10, -40, 200, 16, "#8A5A3A"), rect(0, -24, 10, 24, "#8A5A3A"), rect(170, -24, 10, 24, "#8A5A3A"),
-                                    rect(200, -120, 90, 50, "#FFFFFF", radius=8, stroke="#7A4A68", width=2)),
-                             text("MASSAGE", [200, -106, 90, 24], 15, "#7A4A68", bold=True)])
+                                    rect(20, -150, 90, 50, "#FFFFFF", radius=8, stroke="#7A4A68", width=2)),
+                             text("MASSAGE", [20, -136, 90, 24], 15, "#7A4A68", bold=True)])
 sym("Seagull", 2, None, [shapes(poly([-30, 0, -10, -10, 0, 0, 10, -10, 30, 0, 10, -4, 0, 4, -10, -4], "#FFFFFF"))])
 
 sym("src.bottom.levels.Level1", 1, None, beach_background() + [

@@ -376,26 +376,30 @@ def backdrop(kind):
 # ---------------------------------------------------------------- the screens of the game clip
 
 
+# The tutorial's tip boxes; the principal's WATCHING label stands just right of them.
+TIP_W = 500
+
+
 def tutorial_art():
     button("ContinueButton", "CONTINUE", 150, 40, "#3C9D5D", "#4DBE73", "#2C7745", size=18)
     button("StartButton", "START", 170, 50, "#E0457B", "#F0609A", "#B0305E", size=26)
     button("SkipButton", "SKIP", 90, 34, "#7B8FA8", "#94A8C0", "#5F7189", size=16)
 
     def page(lines, with_continue=True, h=96):
-        kids = [shapes(rect(0, 0, 520, h, "#FFFFFF", radius=12, stroke=HEROINE, width=3)),
-                text(lines, (14, 10, 492, h - 20), 16, INK, wrap=True)]
+        kids = [shapes(rect(0, 0, TIP_W, h, "#FFFFFF", radius=12, stroke=HEROINE, width=3)),
+                text(lines, (14, 10, TIP_W - 28, h - 20), 16, INK, wrap=True)]
         if with_continue:
-            kids.append(inst("ContinueButton", name="continue_mc", x=430, y=h - 2))
+            kids.append(inst("ContinueButton", name="continue_mc", x=TIP_W - 90, y=h - 2))
         return kids
 
     sym("_2sttextcopy_70", 1, None, page("Careful: the principal walks by now and then. When he stops and looks "
                                          "at you, let go of the boy!"))
     sym("tut_page2_holder", 1, None, [inst("_2sttextcopy_70", name="text_mc")])
-    sym("_3sttext_73", 1, None, page("He is watching! Flirting now would be a strike, and three strikes fail the "
-                                     "level. Wait until he walks off."))
+    sym("_3sttext_73", 1, None, page("He is watching! Flirting while he looks is a strike, and three strikes fail "
+                                     "the level. In play he soon walks off again: wait for that, then flirt."))
     sym("tut_steps", 60, None, [
         inst("tut_page2_holder", frames=[1, 1], name="page_mc"),
-        text("Here comes the principal...", (14, 10, 492, 30), 18, "#FFFFFF", bold=True, frames=[2, 59]),
+        text("Here comes the principal...", (14, 10, TIP_W - 28, 30), 18, "#FFFFFF", bold=True, frames=[2, 59]),
         inst("_3sttext_73", name="text_mc", frames=60),
     ])
     sym("_2sttextcopy4_77", 1, None, page("Girls look at their boys now and then. A yellow '!' warns you: let go "
@@ -405,19 +409,19 @@ def tutorial_art():
     sym("lastpopuup_76", 82, {"f2": 24, "f3": 57}, [
         inst("_2sttextcopy4_77", name="page1_mc", frames=[1, 23], x=0, y=-120, keys=[key(23, y=0)]),
         inst("_2sttextcopy5_78", name="page2_mc", frames=[24, 56], x=0, y=-120, keys=[key(40, y=0)]),
-        shapes(rect(0, 0, 520, 96, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=[57, 82], y=-120,
+        shapes(rect(0, 0, TIP_W, 96, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=[57, 82], y=-120,
                keys=[key(72, y=0)]),
-        text("Ready? Press START!", (14, 14, 492, 30), 22, INK, bold=True, frames=[57, 82], y=-120, keys=[key(72, y=0)]),
-        inst("StartButton", name="start_mc", frames=[57, 82], x=260, y=-50, keys=[key(72, y=70)]),
+        text("Ready? Press START!", (14, 14, TIP_W - 28, 30), 22, INK, bold=True, frames=[57, 82], y=-120, keys=[key(72, y=0)]),
+        inst("StartButton", name="start_mc", frames=[57, 82], x=TIP_W // 2, y=-50, keys=[key(72, y=70)]),
     ])
     sym("tutorial_pages", 4, None, [
-        shapes(rect(0, 0, 520, 76, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=1),
+        shapes(rect(0, 0, TIP_W, 76, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=1),
         text("Press and HOLD the boy to flirt with him. Keep holding until his bar is full!",
-             (14, 10, 492, 60), 17, INK, wrap=True, frames=1),
+             (14, 10, TIP_W - 28, 60), 17, INK, wrap=True, frames=1),
         inst("tut_steps", name="steps_mc", frames=2),
-        shapes(rect(0, 0, 520, 76, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=3),
+        shapes(rect(0, 0, TIP_W, 76, "#FFFFFF", radius=12, stroke=HEROINE, width=3), frames=3),
         text("The geek is jealous: his bar rises every second. Press and HOLD him until his bar is empty!",
-             (14, 10, 492, 60), 17, INK, wrap=True, frames=3),
+             (14, 10, TIP_W - 28, 60), 17, INK, wrap=True, frames=3),
         inst("lastpopuup_76", name="lastpopup_mc", frames=4),
     ])
 

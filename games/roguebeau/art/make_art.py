@@ -80,9 +80,10 @@ def girl_figure(cx, lean=0.0, look=1, mood="calm", blush=False, dress="#EC407A",
         ellipse(cx - 20, 150, 14, 6, INK), ellipse(cx + 20, 150, 14, 6, INK),
         # dress
         poly([cx + lean * 30 - 26, -50, cx + lean * 30 + 26, -50, cx + 48, 72, cx - 48, 72], dress),
-        # arms
-        bar(cx + lean * 30 - 24, -42, cx - 42 + lean * 70, 30, SKIN, 11),
-        bar(cx + lean * 30 + 24, -42, cx + 42 + lean * 90, 20 - lean * 40, SKIN, 11),
+        # arms, from inside the dress's top corners so that the shoulders join; the left one hangs
+        # along the skirt's edge
+        bar(cx + lean * 30 - 21, -46, cx - 43 + lean * 18, 30, SKIN, 11),
+        bar(cx + lean * 30 + 21, -46, cx + 42 + lean * 90, 20 - lean * 40, SKIN, 11),
         # neck and head
         bar(cx + lean * 40, -70, cx + lean * 30, -50, SKIN, 14),
         ellipse(hx, hy, 30, 32, SKIN),
@@ -310,9 +311,10 @@ for lvl, lvl_spec in LEVELS.items():
 
 button("PlayButton", "PLAY", 240, 84, PINK, "#F06292", "#C2185B", size=40)
 button("PlayAgainButton", "Play Again", 260, 64, PINK, "#F06292", "#C2185B", size=26)
-button("MoreGamesButton", "More Games", 220, 54, "#7E57C2", "#9575CD", "#5E35B1", size=22)
-button("RateUsButton", "Rate Us", 220, 54, "#FFA000", "#FFB300", "#FF8F00", size=22)
-button("FeedbackButton", "Feedback", 220, 54, "#26A69A", "#4DB6AC", "#00897B", size=22)
+LINK_W = 200
+button("MoreGamesButton", "More Games", LINK_W, 54, "#7E57C2", "#9575CD", "#5E35B1", size=22)
+button("RateUsButton", "Rate Us", LINK_W, 54, "#FFA000", "#FFB300", "#FF8F00", size=22)
+button("FeedbackButton", "Feedback", LINK_W, 54, "#26A69A", "#4DB6AC", "#00897B", size=22)
 button("SkipButton", "Skip", 150, 56, "#546E7A", "#78909C", "#37474F", size=26)
 button("StartTutButton", "Show me!", 230, 64, PINK, "#F06292", "#C2185B", size=28)
 button("OkButton", "OK", 150, 60, PINK, "#F06292", "#C2185B", size=30)
@@ -342,14 +344,25 @@ sym("NextButton", frames=2, children=[
 ])
 
 
+# The end screens' panel; their buttons stay inside its border.
+PANEL = (162, 120, 700, 560)
+
+
+def end_panel(border):
+    return shapes(rect(*PANEL, "#FFFFFF", radius=30, stroke=border, width=6), name="panel")
+
+
 def end_links():
-    return [inst("MoreGamesButton", name="MoreGamesBtn", x=250, y=620),
-            inst("RateUsButton", name="rateUsBtn", x=500, y=620),
-            inst("FeedbackButton", name="feedbackBtn", x=750, y=620)]
+    # Three links centred on the panel, 20 apart.
+    step = LINK_W + 20
+    return [inst("MoreGamesButton", name="MoreGamesBtn", x=512 - step, y=620),
+            inst("RateUsButton", name="rateUsBtn", x=512, y=620),
+            inst("FeedbackButton", name="feedbackBtn", x=512 + step, y=620)]
 
 
 sym("LevelWinScreen", children=[
-    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=PINK, width=6)),
+    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55)),
+    end_panel(PINK),
     text("YOU WIN!", (162, 150, 700, 90), 72, "#AD1457", bold=True),
     text("The flirt meter is full and he never noticed.", (200, 250, 624, 40), 24, INK, wrap=True),
     shapes(*heart_shape(0, 0, 28, PINK), x=512, y=345),
@@ -363,7 +376,8 @@ sym("CauseClip", frames=2, children=[
 ])
 
 sym("GameOverScreen", children=[
-    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55), rect(162, 120, 700, 560, "#FFFFFF", radius=30, stroke=RED, width=6)),
+    shapes(rect(0, 0, W, H, "#1B0F1E", alpha=0.55)),
+    end_panel(RED),
     text("GAME OVER", (162, 150, 700, 90), 72, RED, bold=True),
     inst("CauseClip", name="cause_mc", x=512, y=290, stopped=True),
     shapes(*heart_shape(0, 0, 22, "#9E9E9E"), x=512, y=370),

@@ -236,6 +236,38 @@ TEST_F(Beach, TheDistractionCycleFillsFastAndComesRound) {
     EXPECT_EQ(l->slow, 0);
 }
 
+// The hint asks for a tap on the volleyball players: a tap on either of them sends the ball.
+TEST_F(Beach, EitherVolleyballPlayerTakesTheTapTheHintAsksFor) {
+    // The players pictured in the volleyball scene.
+    auto players = [this] {
+        std::vector<std::shared_ptr<pg::Clip>> out;
+        std::function<void(const pg::Container&)> walk = [&](const pg::Container& c) {
+            for (const auto& k : c.children()) {
+                auto clip = std::dynamic_pointer_cast<pg::Clip>(k);
+                if (clip && clip->symbolDef() && clip->symbolDef()->name == "VolleyPlayer") out.push_back(clip);
+                else if (auto inner = std::dynamic_pointer_cast<pg::Container>(k)) walk(*inner);
+            }
+        };
+        walk(*partClip("ballBoy_mc"));
+        return out;
+    };
+    const auto count = players().size();
+    ASSERT_EQ(count, 2u);
+    for (std::size_t k = 0; k < count; ++k) {
+        SCOPED_TRACE(k);
+        l = addAlone<frisktide::Level1>();
+        startPlay();
+        ASSERT_TRUE(tapPart("loation_mc"));
+        ASSERT_TRUE(tapPart("beachBoy_mc"));
+        ASSERT_GT(untilPanel("vollyball"), 0);
+        const pg::Point at = h.pointOn(*players()[k]);
+        h.pressAt(at.x, at.y);
+        h.releaseAt(at.x, at.y);
+        EXPECT_TRUE(armed("beachBoy_mc")) << "the boyfriend waits for the ball";
+        EXPECT_FALSE(armed("ballBoy_mc.boy"));
+    }
+}
+
 // A catch during a distraction, or after its first tap, counts that distraction as done.
 TEST_F(Beach, RecoveryAfterACatchGoesOnWithTheNextDistraction) {
     struct Case {
