@@ -111,10 +111,10 @@ void writeRows(void* context) {
     png_init_io(w->png, w->file);
     png_set_IHDR(w->png, w->info, png_uint_32(w->px->width), png_uint_32(w->px->height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Screenshots are written while the player waits: the fastest compression, and the one
-    // cheap filter that still pays off on flat artwork.
+    // Screenshots are written while the player waits: the fastest compression, unfiltered (on
+    // our screens a filter costs half as much time again and saves nothing).
     png_set_compression_level(w->png, 1);
-    png_set_filter(w->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_filter(w->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(w->png, w->info);
     png_set_bgr(w->png);   // the B, G, R, A bytes of each little-endian pixel
     for (int y = 0; y < w->px->height; ++y)
