@@ -146,7 +146,8 @@ std::optional<PixelBuffer> decodeImage(std::string_view bytes, int maxWidth, int
     auto claimed = headerSize(bytes, why);
     if (!claimed) return refuse(error, why);
     const decode::Limit limit{maxWidth, maxHeight};
-    why = limit.refusal(claimed->width, claimed->height);
+    // A header without a size (a GIF's screen may be 0x0) leaves the check to the decoder.
+    if (claimed->width > 0 && claimed->height > 0) why = limit.refusal(claimed->width, claimed->height);
     if (!why.empty()) return refuse(error, why);
 
     std::optional<PixelBuffer> px;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace pg {
 namespace {
@@ -123,16 +124,21 @@ TEST(RenderPng, DamagedFilesAreRefusedWithoutTakingMoreThanTheLimit) {
 
 TEST(RenderPng, GifFrameSitsOnItsScreenWithItsTransparentColourClear) {
     // Screen 4x3; a 2x2 frame at (1, 1) of red, transparent, green, blue.
-    std::string error;
-    auto img = decodeImage(fixture("gif_offset_frame.gif"), 16, 16, &error);
-    ASSERT_TRUE(img) << error;
-    ASSERT_EQ(img->width, 4);
-    ASSERT_EQ(img->height, 3);
-    PixelBuffer want(4, 3);
-    want.set(1, 1, 0xFFFF0000);
-    want.set(1, 2, 0xFF00FF00);
-    want.set(2, 2, 0xFF0000FF);
-    EXPECT_EQ(img->pixels, want.pixels);
+    const std::string onScreen = fixture("gif_offset_frame.gif");
+    std::string noScreen = onScreen;
+    noScreen.replace(6, 4, std::string(4, '\0'));   // a 0x0 screen grows to hold the frame
+    for (const auto& [bytes, width, height] : {std::tuple{onScreen, 4, 3}, std::tuple{noScreen, 3, 3}}) {
+        std::string error;
+        auto img = decodeImage(bytes, 16, 16, &error);
+        ASSERT_TRUE(img) << error;
+        ASSERT_EQ(img->width, width);
+        ASSERT_EQ(img->height, height);
+        PixelBuffer want(width, height);
+        want.set(1, 1, 0xFFFF0000);
+        want.set(1, 2, 0xFF00FF00);
+        want.set(2, 2, 0xFF0000FF);
+        EXPECT_EQ(img->pixels, want.pixels) << width << "x" << height;
+    }
 }
 
 TEST(RenderPng, InterlacedGifRowsLandWhereAPlainOnesDo) {
