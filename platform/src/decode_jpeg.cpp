@@ -2,11 +2,9 @@
 #include <cstddef>
 #include <cstdio>
 
-#include <jerror.h>
 #include <jpeglib.h>
 
 #include <csetjmp>
-#include <cstring>
 
 #include "c_jump.hpp"
 #include "decode.hpp"
