@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 namespace pg {
 namespace {
@@ -94,6 +95,76 @@ TEST(RenderPng, RejectsGarbageAndOversize) {
         EXPECT_NE(error.find(t.inError), std::string::npos) << t.name << ": " << error;
     }
     EXPECT_TRUE(decodeImage(real, 0, 0)) << "limits <= 0 mean none";
+}
+
+std::string fixture(const char* name) { return readFile(std::filesystem::path(PG_FIXTURE_DIR) / "images" / name); }
+
+TEST(RenderPng, DamagedFilesAreRefusedWithoutTakingMoreThanTheLimit) {
+    const struct {
+        const char* file;
+        const char* inError;
+    } cases[] = {
+        // A frame of 65535x65535 on a 1x1 screen: the header alone passes the limit.
+        {"gif_frame_over_screen.gif", "GIF frame is 65535x65535, over the limit of 2048x2048"},
+        // Once made a decoder free memory it never had.
+        {"gif_bad_free.gif", "GIF image without a colour table"},
+        {"gif_truncated.gif", "cannot decode the GIF"},
+        {"png_truncated.png", "cannot decode the PNG"},
+        // libjpeg would fill the missing part with grey.
+        {"jpeg_truncated.jpg", "cannot decode the JPEG"},
+    };
+    for (const auto& t : cases) {
+        std::string bytes = fixture(t.file);
+        ASSERT_FALSE(bytes.empty()) << t.file;
+        std::string error;
+        EXPECT_FALSE(decodeImage(bytes, 2048, 2048, &error)) << t.file;
+        EXPECT_NE(error.find(t.inError), std::string::npos) << t.file << ": " << error;
+    }
+}
+
+TEST(RenderPng, GifFrameSitsOnItsScreenWithItsTransparentColourClear) {
+    // Screen 4x3; a 2x2 frame at (1, 1) of red, transparent, green, blue.
+    const std::string onScreen = fixture("gif_offset_frame.gif");
+    std::string noScreen = onScreen;
+    noScreen.replace(6, 4, std::string(4, '\0'));   // a 0x0 screen grows to hold the frame
+    for (const auto& [bytes, width, height] : {std::tuple{onScreen, 4, 3}, std::tuple{noScreen, 3, 3}}) {
+        std::string error;
+        auto img = decodeImage(bytes, 16, 16, &error);
+        ASSERT_TRUE(img) << error;
+        ASSERT_EQ(img->width, width);
+        ASSERT_EQ(img->height, height);
+        PixelBuffer want(width, height);
+        want.set(1, 1, 0xFFFF0000);
+        want.set(1, 2, 0xFF00FF00);
+        want.set(2, 2, 0xFF0000FF);
+        EXPECT_EQ(img->pixels, want.pixels) << width << "x" << height;
+    }
+}
+
+TEST(RenderPng, InterlacedGifRowsLandWhereAPlainOnesDo) {
+    std::string error;
+    auto plain = decodeImage(fixture("gif_plain.gif"), 16, 16, &error);
+    ASSERT_TRUE(plain) << error;
+    auto interlaced = decodeImage(fixture("gif_interlaced.gif"), 16, 16, &error);
+    ASSERT_TRUE(interlaced) << error;
+    ASSERT_EQ(plain->height, 11);
+    EXPECT_NE(plain->at(0, 0), plain->at(0, 10)) << "a gradient, so misplaced rows show";
+    EXPECT_EQ(interlaced->pixels, plain->pixels);
+}
+
+TEST(RenderPng, DecodesJpeg) {
+    // 3x2 of #336699, lossy.
+    std::string error;
+    auto img = decodeImage(fixture("jpeg_solid.jpg"), 16, 16, &error);
+    ASSERT_TRUE(img) << error;
+    ASSERT_EQ(img->width, 3);
+    ASSERT_EQ(img->height, 2);
+    for (Argb p : img->pixels) {
+        EXPECT_EQ(p >> 24, 0xFFu);
+        EXPECT_NEAR(int(p >> 16 & 255), 0x33, 3);
+        EXPECT_NEAR(int(p >> 8 & 255), 0x66, 3);
+        EXPECT_NEAR(int(p & 255), 0x99, 3);
+    }
 }
 
 }  // namespace
