@@ -1,7 +1,9 @@
 # Flags for code that lives inside a game module: only the entry point is visible, and no
-# symbol is made unique process-wide, so that unloading a module really drops its statics.
+# symbol is made unique process-wide, so that unloading a module really drops its statics (clang
+# makes no unique symbols; GCC needs telling).
 function(pg_module_flags target)
-  target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+  target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden
+                         $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
 endfunction()
 
 # Copies art files next to the program and the modules (build/app), whenever they change.

@@ -8,7 +8,7 @@ shift || true
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
           libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
-          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
+          libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -22,4 +22,5 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="${PG_BUILD_TYPE:-RelWithDebInfo}" "$@"
-cmake --build "$build" -j "$(nproc)"
+# PG_BUILD_TARGET builds one target instead of all.
+cmake --build "$build" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${PG_BUILD_TARGET:+--target "$PG_BUILD_TARGET"}

@@ -36,7 +36,7 @@ struct ParentClip : Clip {
     bool childrenAtConstruction = false;
     ParentClip() : Clip("Parent") {
         childrenAtConstruction = child("a") != nullptr;
-        for (int f = 1; f <= 4; ++f) onFrame(f, [this, f] { trace.push_back("P:" + std::to_string(f)); });
+        for (int f = 1; f <= 4; ++f) onFrame(f, [f] { trace.push_back("P:" + std::to_string(f)); });
     }
 };
 

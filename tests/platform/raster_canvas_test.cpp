@@ -272,13 +272,13 @@ TEST(RenderRaster, RepeatedShapesDrawTheSameFromTheCache) {
     const Matrix places[] = {Matrix::translation(3.25, 4.5), Matrix::translation(3.25, 4.5),
                              Matrix::translation(3.25, 4.5), Matrix::translation(20.25, 9.5),
                              Matrix::translation(30.25, 1.5)};
-    for (const auto& [shape, toPlace] : shapes) {
+    for (const Shape& s : shapes) {
         for (bool stroke : {false, true}) {
             auto draw = [&](RasterCanvas& c, const Matrix& m) {
                 if (stroke)
-                    c.strokePath(shape, m, 1.5, 0xFF204080, 0.9);
+                    c.strokePath(s.path, m, 1.5, 0xFF204080, 0.9);
                 else
-                    c.fillPath(shape, m, 0xFF204080, 0.9);
+                    c.fillPath(s.path, m, 0xFF204080, 0.9);
             };
             RasterCanvas reused(60, 40);
             for (std::size_t frame = 0; frame < std::size(places); ++frame) {
@@ -289,8 +289,8 @@ TEST(RenderRaster, RepeatedShapesDrawTheSameFromTheCache) {
                     fresh.pushClip({35, 0, 10, 40});
                     reused.pushClip({35, 0, 10, 40});
                 }
-                draw(fresh, places[frame] * toPlace);
-                draw(reused, places[frame] * toPlace);
+                draw(fresh, places[frame] * s.toPlace);
+                draw(reused, places[frame] * s.toPlace);
                 for (int i = 0; i < 60 * 40; ++i)
                     ASSERT_NEAR(red(fresh.pixels().pixels[i]), red(reused.pixels().pixels[i]), 1)
                         << "frame " << frame << " stroke " << stroke << " pixel " << i;

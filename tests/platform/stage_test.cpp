@@ -156,12 +156,12 @@ TEST_F(StageTest, DragKeepsTheGrabOffsetAndItsLimits) {
     h.pressAt(110, 120);
     a->beginDrag(false, Rect{0, 0, 300, 300});
     h.moveTo(210, 220);
-    EXPECT_EQ(Point(a->x(), a->y()), (Point{200, 200}));
+    EXPECT_EQ((Point{a->x(), a->y()}), (Point{200, 200}));
     h.moveTo(790, 470);
-    EXPECT_EQ(Point(a->x(), a->y()), (Point{300, 300}));
+    EXPECT_EQ((Point{a->x(), a->y()}), (Point{300, 300}));
     a->endDrag();
     h.moveTo(10, 10);
-    EXPECT_EQ(Point(a->x(), a->y()), (Point{300, 300}));
+    EXPECT_EQ((Point{a->x(), a->y()}), (Point{300, 300}));
 }
 
 TEST_F(StageTest, KeysReachTheApplicationFirstAndAConsumedKeyGoesNoFurther) {

@@ -24,7 +24,7 @@ struct Signals : smq_test::GameFixture {
 }  // namespace
 
 TEST_F(Signals, PauseAndBackgroundDuringPlayHoldTheClocksUnlessTheHostDialogIsUp) {
-    using enum Do;
+    using enum pgtest::AppStep;
     struct Case {
         std::vector<Do> steps;   // all at 2.3 s of play
         double rate;
@@ -68,7 +68,7 @@ TEST_F(Signals, PauseAndBackgroundDuringPlayHoldTheClocksUnlessTheHostDialogIsUp
 }
 
 TEST_F(Signals, DuringTheInstructionsOnlyTheFrameRateChanges) {
-    using enum Do;
+    using enum pgtest::AppStep;
     loadModule(1);
     openPlayScreen();
     const std::pair<Do, double> steps[] = {{Deactivate, 0}, {Activate, 24}, {Pause, 0}, {Resume, 24}, {Pause, 0}, {Close, 24}};
@@ -84,7 +84,7 @@ TEST_F(Signals, DuringTheInstructionsOnlyTheFrameRateChanges) {
 }
 
 TEST_F(Signals, OtherScreensIgnoreThemAndThePlayScreensListenersLeaveWithIt) {
-    using enum Do;
+    using enum pgtest::AppStep;
     loadModule(1);
     const auto ignored = [&](const char* where) {
         SCOPED_TRACE(where);
