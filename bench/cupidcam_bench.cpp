@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "module_bench.hpp"
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 #include "player.hpp"
 
 namespace {

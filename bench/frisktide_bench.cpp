@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "module_bench.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/save_store.hpp"
 #include "player.hpp"
 
 namespace {

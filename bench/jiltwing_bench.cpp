@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "module_bench.hpp"
-#include "pg/domain.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/services/save_store.hpp"
 #include "player.hpp"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "module_bench.hpp"
-#include "pg/defaults.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
-#include "pg/settings.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/save_store.hpp"
+#include "pg/services/settings.hpp"
 #include "player.hpp"
 
 namespace {

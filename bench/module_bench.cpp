@@ -2,7 +2,7 @@
 
 #include <time.h>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace pgbench {
 

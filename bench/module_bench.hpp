@@ -10,8 +10,8 @@
 #include <string>
 
 #include "harness.hpp"
-#include "pg/module.hpp"
-#include "pg/raster_canvas.hpp"
+#include "pg/raster/raster_canvas.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace pgbench {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "pg/raster_canvas.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "module_bench.hpp"
-#include "pg/save_store.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace {
 

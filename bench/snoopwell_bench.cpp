@@ -7,8 +7,8 @@
 #include <string>
 
 #include "module_bench.hpp"
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "pg/art.hpp"
-#include "pg/clip.hpp"
-#include "pg/domain.hpp"
-#include "pg/raster_canvas.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 namespace {
 

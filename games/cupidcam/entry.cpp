@@ -2,7 +2,7 @@
 #include "game/classes.hpp"
 #include "kit/game_module.hpp"
 #include "kit/game_obj.hpp"
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 #include "root/document_class.hpp"
 
 namespace {

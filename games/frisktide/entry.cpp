@@ -2,7 +2,7 @@
 #include "kit/game_module.hpp"
 #include "main/document_class.hpp"
 #include "main/module_setup.hpp"
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 
 PG_MODULE_ENTRY {
     kit::enterModule(host, {"frisktide.json", frisktide::setUpModule, kit::makeRoot<frisktide::DocumentClass>});

@@ -3,7 +3,7 @@
 #include "document/document_class.hpp"
 #include "kit/game_module.hpp"
 #include "kit/game_obj.hpp"
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace {
 void setUp(pg::Domain& domain) {

@@ -4,9 +4,9 @@
 
 #include <limits>
 
-#include "pg/fetch.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/fetch.hpp"
 
 namespace host {
 

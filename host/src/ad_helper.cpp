@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "pg/app.hpp"
-#include "pg/defaults.hpp"
-#include "pg/settings.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace host {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pg/ads.hpp"
-#include "pg/image_loader.hpp"
+#include "pg/services/ads.hpp"
+#include "pg/services/image_loader.hpp"
 
 namespace pg {
 class Stage;

@@ -1,14 +1,14 @@
 #include "android_pns_helper.hpp"
 
-#include "pg/app.hpp"
-#include "pg/browser.hpp"
-#include "pg/defaults.hpp"
-#include "pg/fetch.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
-#include "pg/push.hpp"
-#include "pg/settings.hpp"
-#include "pg/url.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/base/url.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/fetch.hpp"
+#include "pg/services/push.hpp"
+#include "pg/services/settings.hpp"
 
 namespace host {
 

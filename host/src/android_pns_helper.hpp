@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "pg/event.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/event.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace host {
 

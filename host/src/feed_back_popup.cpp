@@ -3,10 +3,10 @@
 #include <regex>
 
 #include "package_class.hpp"
-#include "pg/analytics.hpp"
-#include "pg/defaults.hpp"
-#include "pg/log.hpp"
-#include "pg/settings.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace host {
 

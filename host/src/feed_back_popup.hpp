@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
-#include "pg/fetch.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/services/fetch.hpp"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "pg/json.hpp"
+#include "pg/base/json.hpp"
 
 namespace host {
 

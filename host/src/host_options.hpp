@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The menu clip: its page "LevelSelect1" holds the seven game buttons and the cross-promotion
 // tiles; arriving there asks the host to wire the buttons.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace host {
 

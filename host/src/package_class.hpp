@@ -15,13 +15,13 @@
 #include <vector>
 
 #include "kit/net_connection.hpp"
-#include "pg/clip.hpp"
-#include "pg/connectivity.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/module.hpp"
-#include "pg/rating_prompt.hpp"
-#include "pg/save_store.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/connectivity.hpp"
+#include "pg/services/image_loader.hpp"
+#include "pg/services/rating_prompt.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace host {
 

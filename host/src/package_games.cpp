@@ -4,12 +4,12 @@
 
 #include "package_class.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/analytics.hpp"
-#include "pg/app.hpp"
-#include "pg/art.hpp"
-#include "pg/dialog.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/dialog.hpp"
 
 namespace host {
 

@@ -3,9 +3,9 @@
 
 #include "ad_helper.hpp"
 #include "feed_back_popup.hpp"
-#include "pg/app.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace host {
 

@@ -2,12 +2,12 @@
 #include "package_class.hpp"
 
 #include "android_pns_helper.hpp"
-#include "pg/analytics.hpp"
-#include "pg/app.hpp"
-#include "pg/browser.hpp"
-#include "pg/defaults.hpp"
-#include "pg/dialog.hpp"
-#include "pg/settings.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/dialog.hpp"
+#include "pg/services/settings.hpp"
 
 namespace host {
 

@@ -5,10 +5,10 @@
 
 #include "package_class.hpp"
 #include "ad_helper.hpp"
-#include "pg/analytics.hpp"
-#include "pg/browser.hpp"
-#include "pg/log.hpp"
-#include "pg/url.hpp"
+#include "pg/base/log.hpp"
+#include "pg/base/url.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/browser.hpp"
 
 namespace host {
 

@@ -7,7 +7,7 @@
 // answer. Frames 15-27: the goodbye, `rateInvisible` (the thanks, shown after rating) from 15
 // and `rateBtn` (shown when the player declined) from 17. On 27 a rated pop-up sends the host
 // to its menu; the host removes the pop-up either way.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace host {
 

@@ -1,8 +1,8 @@
 #include "volume_control_main.hpp"
 
 #include "package_class.hpp"
-#include "pg/analytics.hpp"
-#include "pg/sound.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/sound.hpp"
 
 namespace host {
 

@@ -7,8 +7,8 @@
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
 #include "kit/vantix.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/image_loader.hpp"
 
 namespace kit {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace kit {
 

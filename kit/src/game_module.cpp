@@ -1,6 +1,6 @@
 #include "kit/game_module.hpp"
 
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace kit {
 

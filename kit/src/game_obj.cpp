@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "kit/game_obj_links.hpp"
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace kit {
 namespace {

@@ -1,7 +1,7 @@
 #include "kit/game_obj_links.hpp"
 
-#include "pg/settings.hpp"
-#include "pg/url.hpp"
+#include "pg/base/url.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kit {
 

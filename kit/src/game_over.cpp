@@ -7,7 +7,7 @@
 #include "kit/panel_game_over.hpp"
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 

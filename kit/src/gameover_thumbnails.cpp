@@ -5,8 +5,8 @@
 #include "kit/game_obj.hpp"
 #include "kit/hosting.hpp"
 #include "kit/vantix.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/image_loader.hpp"
 
 namespace kit {
 

@@ -1,9 +1,9 @@
 #include "kit/host_link.hpp"
 
-#include "pg/analytics.hpp"
-#include "pg/domain.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/services/analytics.hpp"
 
 namespace kit::host_link {
 

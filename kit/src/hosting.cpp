@@ -1,10 +1,10 @@
 #include "kit/hosting.hpp"
 
-#include "pg/clip.hpp"
-#include "pg/domain.hpp"
-#include "pg/module.hpp"
-#include "pg/settings.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace kit {
 

@@ -11,7 +11,7 @@
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
 #include "kit/star_rating.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 
 namespace kit {
 namespace {

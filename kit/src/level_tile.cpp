@@ -8,7 +8,7 @@
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
 #include "kit/star_rating.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 namespace {

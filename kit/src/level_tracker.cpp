@@ -1,6 +1,6 @@
 #include "kit/level_tracker.hpp"
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include "kit/level_progress.hpp"
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "kit/net_connection.hpp"
 
-#include "pg/connectivity.hpp"
-#include "pg/defaults.hpp"
-#include "pg/settings.hpp"
+#include "pg/services/connectivity.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 #include "kit/hosting.hpp"
 #include "kit/screen_parts.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 

@@ -8,14 +8,14 @@
 #include "kit/hosting.hpp"
 #include "kit/screen_protocol.hpp"
 #include "kit/vantix.hpp"
-#include "pg/domain.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/log.hpp"
-#include "pg/settings.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
-#include "pg/timer.hpp"
-#include "pg/url.hpp"
+#include "pg/base/log.hpp"
+#include "pg/base/url.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/services/image_loader.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kit {
 namespace {

@@ -1,8 +1,8 @@
 #include "kit/screen_parts.hpp"
 
-#include "pg/art.hpp"
-#include "pg/log.hpp"
-#include "pg/text_box.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace kit {
 

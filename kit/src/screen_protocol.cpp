@@ -6,10 +6,10 @@
 
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/browser.hpp"
-#include "pg/log.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/services/browser.hpp"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "kit/sound_manager.hpp"
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "kit/vantix.hpp"
 
 #include "kit/game_obj_links.hpp"
-#include "pg/settings.hpp"
-#include "pg/url.hpp"
+#include "pg/base/url.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kit {
 

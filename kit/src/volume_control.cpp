@@ -1,8 +1,8 @@
 #include "kit/volume_control.hpp"
 
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/domain.hpp"
 
 namespace kit {
 

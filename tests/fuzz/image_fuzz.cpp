@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pg/png.hpp"
+#include "pg/base/png.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     constexpr int kLimit = 2048;

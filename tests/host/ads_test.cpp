@@ -7,8 +7,8 @@
 #include "ad_helper.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/ads.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/ads.hpp"
 
 namespace {
 

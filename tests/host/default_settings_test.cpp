@@ -5,10 +5,10 @@
 
 #include <unistd.h>
 
-#include "pg/defaults.hpp"
-#include "pg/log.hpp"
-#include "pg/module.hpp"
-#include "pg/settings.hpp"
+#include "pg/base/log.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "feed_back_popup.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/defaults.hpp"
-#include "pg/settings.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "feed_back_popup.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/analytics.hpp"
-#include "pg/app.hpp"
-#include "pg/log.hpp"
-#include "pg/module.hpp"
-#include "pg/stage.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/analytics.hpp"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "feed_back_popup.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/app.hpp"
-#include "pg/browser.hpp"
-#include "pg/immersive.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/immersive.hpp"
 
 namespace {
 

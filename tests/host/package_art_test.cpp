@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "host_scenario.hpp"
-#include "pg/art.hpp"
-#include "pg/text_render.hpp"
+#include "pg/display/art.hpp"
+#include "pg/raster/text_render.hpp"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ad_helper.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/image.hpp"
+#include "pg/display/image.hpp"
 
 namespace {
 

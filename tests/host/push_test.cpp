@@ -5,9 +5,9 @@
 
 #include "android_pns_helper.hpp"
 #include "host_scenario.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
-#include "pg/push.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/push.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "ad_helper.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/app.hpp"
-#include "pg/art.hpp"
-#include "pg/runtime.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/runtime/app.hpp"
 #include "rate_pop_up_clip.hpp"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/sound.hpp"
+#include "pg/services/sound.hpp"
 
 namespace {
 

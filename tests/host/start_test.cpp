@@ -6,10 +6,10 @@
 #include "ad_helper.hpp"
 #include "host_scenario.hpp"
 #include "package_class.hpp"
-#include "pg/analytics.hpp"
-#include "pg/app.hpp"
-#include "pg/save_store.hpp"
-#include "pg/sound.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/save_store.hpp"
+#include "pg/services/sound.hpp"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "kit/game_obj_links.hpp"
 #include "kit/vantix.hpp"
 #include "loopback_server.hpp"
-#include "pg/browser.hpp"
-#include "pg/http_client.hpp"
-#include "pg/png.hpp"
-#include "pg/settings.hpp"
+#include "pg/base/png.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/http_client.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kittest {
 

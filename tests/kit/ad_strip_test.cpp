@@ -4,10 +4,10 @@
 
 #include "ad_fixture.hpp"
 #include "kit/hosting.hpp"
-#include "pg/art.hpp"
-#include "pg/domain.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/module.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/image_loader.hpp"
 #include "screen_fixture.hpp"
 
 namespace {

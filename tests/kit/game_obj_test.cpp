@@ -7,9 +7,9 @@
 #include <string>
 
 #include "kit/game_obj_links.hpp"
-#include "pg/save_store.hpp"
-#include "pg/settings.hpp"
-#include "pg/url.hpp"
+#include "pg/base/url.hpp"
+#include "pg/services/save_store.hpp"
+#include "pg/services/settings.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "ad_fixture.hpp"
 #include "kit/hosting.hpp"
-#include "pg/image_loader.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/image_loader.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "harness.hpp"
 #include "kit/host_link.hpp"
-#include "pg/analytics.hpp"
+#include "pg/services/analytics.hpp"
 
 using namespace kit;
 

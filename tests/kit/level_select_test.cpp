@@ -4,7 +4,7 @@
 
 #include "kit/level_tile.hpp"
 #include "kit/level_win.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 #include "screen_fixture.hpp"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace {
 

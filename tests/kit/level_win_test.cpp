@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "kit/level_select.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 #include "screen_fixture.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 #include "screen_fixture.hpp"
 
 namespace {

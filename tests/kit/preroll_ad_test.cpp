@@ -8,11 +8,11 @@
 
 #include "ad_fixture.hpp"
 #include "kit/hosting.hpp"
-#include "pg/domain.hpp"
-#include "pg/log.hpp"
-#include "pg/random.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/base/log.hpp"
+#include "pg/base/random.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "harness.hpp"
 #include "kit/game_obj.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/art.hpp"
-#include "pg/browser.hpp"
-#include "pg/json.hpp"
-#include "pg/module.hpp"
-#include "pg/save_store.hpp"
-#include "pg/settings.hpp"
+#include "pg/base/json.hpp"
+#include "pg/display/art.hpp"
+#include "pg/runtime/module.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/save_store.hpp"
+#include "pg/services/settings.hpp"
 
 namespace kittest {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "kit/game_obj.hpp"
-#include "pg/browser.hpp"
-#include "pg/log.hpp"
-#include "pg/stage.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/services/browser.hpp"
 #include "sound_fixture.hpp"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include "harness.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/mixer.hpp"
-#include "pg/sound.hpp"
+#include "pg/services/mixer.hpp"
+#include "pg/services/sound.hpp"
 
 namespace kittest {
 

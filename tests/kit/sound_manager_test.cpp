@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 #include "sound_fixture.hpp"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "pg/domain.hpp"
-#include "pg/module.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/module.hpp"
 #include "sound_fixture.hpp"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "pg/ads.hpp"
+#include "pg/services/ads.hpp"
 
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/dialog.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/dialog.hpp"
 
 using namespace pg;
 

@@ -1,4 +1,4 @@
-#include "pg/analytics.hpp"
+#include "pg/services/analytics.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <sstream>
 
 #include "harness.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace {
 

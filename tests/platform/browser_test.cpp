@@ -1,10 +1,10 @@
-#include "pg/browser.hpp"
+#include "pg/services/browser.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace {
 

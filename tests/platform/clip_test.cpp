@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "harness.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 using namespace pg;
 

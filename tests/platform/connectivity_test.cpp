@@ -1,4 +1,4 @@
-#include "pg/connectivity.hpp"
+#include "pg/services/connectivity.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 
 #include "harness.hpp"
 #include "loopback_server.hpp"
-#include "pg/app.hpp"
-#include "pg/domain.hpp"
-#include "pg/http_client.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/http_client.hpp"
 
 namespace {
 

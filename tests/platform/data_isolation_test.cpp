@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "pg/analytics.hpp"
-#include "pg/save_store.hpp"
-#include "pg/settings.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/save_store.hpp"
+#include "pg/services/settings.hpp"
 
 namespace {
 

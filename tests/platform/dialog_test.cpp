@@ -1,11 +1,11 @@
-#include "pg/dialog.hpp"
+#include "pg/services/dialog.hpp"
 
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/raster_canvas.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/raster/raster_canvas.hpp"
+#include "pg/runtime/app.hpp"
 
 using namespace pg;
 

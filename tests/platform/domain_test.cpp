@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/runtime/app.hpp"
 
 using namespace pg;
 

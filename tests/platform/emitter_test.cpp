@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 using namespace pg;
 

@@ -1,4 +1,4 @@
-#include "pg/fetch.hpp"
+#include "pg/services/fetch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 
 #include "harness.hpp"
 #include "loopback_server.hpp"
-#include "pg/domain.hpp"
-#include "pg/http_client.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/services/http_client.hpp"
 
 namespace {
 

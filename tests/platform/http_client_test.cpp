@@ -1,4 +1,4 @@
-#include "pg/http_client.hpp"
+#include "pg/services/http_client.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pg/image_loader.hpp"
+#include "pg/services/image_loader.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,9 +12,9 @@
 
 #include "harness.hpp"
 #include "loopback_server.hpp"
-#include "pg/http_client.hpp"
-#include "pg/log.hpp"
-#include "pg/png.hpp"
+#include "pg/base/log.hpp"
+#include "pg/base/png.hpp"
+#include "pg/services/http_client.hpp"
 
 namespace {
 

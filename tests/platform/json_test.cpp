@@ -1,4 +1,4 @@
-#include "pg/json.hpp"
+#include "pg/base/json.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pg/mixer.hpp"
+#include "pg/services/mixer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 
 using namespace pg;
 

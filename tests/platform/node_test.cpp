@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/button.hpp"
-#include "pg/image.hpp"
-#include "pg/raster_canvas.hpp"
+#include "pg/display/button.hpp"
+#include "pg/display/image.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 using namespace pg;
 

@@ -1,4 +1,4 @@
-#include "pg/path.hpp"
+#include "pg/base/path.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pg/png.hpp"
+#include "pg/base/png.hpp"
 
 #include <gtest/gtest.h>
 

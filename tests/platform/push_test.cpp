@@ -1,11 +1,11 @@
-#include "pg/push.hpp"
+#include "pg/services/push.hpp"
 
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pg/random.hpp"
+#include "pg/base/random.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pg/raster_canvas.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "pg/rating_prompt.hpp"
+#include "pg/services/rating_prompt.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "harness.hpp"
-#include "pg/browser.hpp"
-#include "pg/save_store.hpp"
+#include "pg/services/browser.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "pg/read_file.hpp"
+#include "pg/base/read_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

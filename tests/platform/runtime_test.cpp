@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "harness.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/timer.hpp"
 
 using namespace pg;
 

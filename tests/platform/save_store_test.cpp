@@ -1,4 +1,4 @@
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,10 +10,10 @@
 #include <set>
 #include <sstream>
 
-#include "pg/app.hpp"
-#include "pg/domain.hpp"
-#include "pg/json.hpp"
-#include "pg/log.hpp"
+#include "pg/base/json.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace {
 

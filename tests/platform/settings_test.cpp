@@ -1,12 +1,12 @@
-#include "pg/settings.hpp"
+#include "pg/services/settings.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace {
 

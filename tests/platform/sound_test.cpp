@@ -1,12 +1,12 @@
-#include "pg/sound.hpp"
+#include "pg/services/sound.hpp"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "harness.hpp"
-#include "pg/domain.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/tweens.hpp"
 
 using namespace pg;
 

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/button.hpp"
+#include "pg/display/button.hpp"
+#include "pg/runtime/app.hpp"
 
 using namespace pg;
 

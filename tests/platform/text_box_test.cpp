@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 
 using namespace pg;
 

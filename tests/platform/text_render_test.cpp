@@ -1,8 +1,8 @@
-#include "pg/text_render.hpp"
+#include "pg/raster/text_render.hpp"
 
 #include <gtest/gtest.h>
 
-#include "pg/raster_canvas.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 namespace pg {
 namespace {

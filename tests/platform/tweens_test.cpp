@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/tweens.hpp"
 
 using namespace pg;
 

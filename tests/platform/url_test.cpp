@@ -1,4 +1,4 @@
-#include "pg/url.hpp"
+#include "pg/base/url.hpp"
 
 #include <gtest/gtest.h>
 

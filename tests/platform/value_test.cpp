@@ -1,4 +1,4 @@
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,10 @@
 #include <deque>
 
 #include "harness.hpp"
-#include "pg/app.hpp"
-#include "pg/player.hpp"
-#include "pg/text_box.hpp"
-#include "pg/window.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/runtime/player.hpp"
+#include "pg/runtime/window.hpp"
 
 using namespace pg;
 

@@ -1,4 +1,4 @@
-#include "pg/xml.hpp"
+#include "pg/base/xml.hpp"
 
 #include <gtest/gtest.h>
 

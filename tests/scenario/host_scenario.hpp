@@ -31,10 +31,10 @@
 
 #include "harness.hpp"
 #include "loopback_server.hpp"
-#include "pg/analytics.hpp"
-#include "pg/dialog.hpp"
-#include "pg/mixer.hpp"
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/dialog.hpp"
+#include "pg/services/mixer.hpp"
 
 namespace host {
 class PackageClass;

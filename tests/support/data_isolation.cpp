@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace pgtest {
 

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "pg/analytics.hpp"
-#include "pg/app.hpp"
-#include "pg/art.hpp"
-#include "pg/save_store.hpp"
-#include "pg/stage.hpp"
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/analytics.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace pgtest {
 

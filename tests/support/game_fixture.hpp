@@ -14,8 +14,8 @@
 
 #include "game_log.hpp"
 #include "harness.hpp"
-#include "pg/module.hpp"
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace pgtest {
 

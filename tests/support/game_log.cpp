@@ -1,6 +1,6 @@
 #include "game_log.hpp"
 
-#include "pg/mixer.hpp"
+#include "pg/services/mixer.hpp"
 
 namespace pgtest {
 

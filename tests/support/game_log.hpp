@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/analytics.hpp"
+#include "pg/services/analytics.hpp"
 
 namespace pgtest {
 

@@ -3,11 +3,11 @@
 #include <chrono>
 #include <cmath>
 
-#include "pg/app.hpp"
-#include "pg/http_client.hpp"
-#include "pg/log.hpp"
-#include "pg/mixer.hpp"
-#include "pg/tweens.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/tweens.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/http_client.hpp"
+#include "pg/services/mixer.hpp"
 
 namespace pgtest {
 

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "pg/art.hpp"
-#include "pg/clip.hpp"
-#include "pg/domain.hpp"
-#include "pg/event.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/event.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
 
 namespace pgtest {
 

@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "pg/app.hpp"
-#include "pg/defaults.hpp"
-#include "pg/domain.hpp"
-#include "pg/settings.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/defaults.hpp"
+#include "pg/services/settings.hpp"
 
 namespace pgtest {
 

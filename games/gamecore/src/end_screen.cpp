@@ -1,7 +1,7 @@
 #include "gamecore/end_screen.hpp"
 
 #include "kit/host_link.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace gamecore {
 

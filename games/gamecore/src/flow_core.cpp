@@ -2,10 +2,10 @@
 
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/art.hpp"
-#include "pg/log.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
 
 namespace gamecore {
 

@@ -1,9 +1,9 @@
 #include "gamecore/host_freeze.hpp"
 
 #include "kit/host_link.hpp"
-#include "pg/app.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace gamecore {
 

@@ -5,7 +5,7 @@
 #include "clips/reveal_animation.hpp"
 #include "game/mc_game_8.hpp"
 #include "kit/game_obj.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "root/document_class.hpp"
 
 namespace meetmuse {

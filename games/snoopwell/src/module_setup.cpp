@@ -5,7 +5,7 @@
 #include "kit/game_obj.hpp"
 #include "kit/loading_progress.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "root/document_class.hpp"
 #include "scene/result_clips.hpp"
 #include "scene/scene_animation.hpp"

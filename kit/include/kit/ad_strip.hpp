@@ -6,7 +6,7 @@
 // nothing is requested. The image is only ever shown as an image.
 #include <memory>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class ImageLoader;

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "pg/event.hpp"
-#include "pg/sound.hpp"
+#include "pg/display/event.hpp"
+#include "pg/services/sound.hpp"
 
 namespace pg {
 class Tweens;

@@ -2,7 +2,7 @@
 // The share button over a game: a tap on its inner clip fbshare calls the document's
 // callFBShare, which opens the profile's share link for the game's page (screen_protocol.hpp).
 // It places itself at (615, 475).
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
 
 namespace pg {
 class SaveStore;

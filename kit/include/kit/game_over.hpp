@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

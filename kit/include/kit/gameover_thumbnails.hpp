@@ -5,9 +5,9 @@
 // only ever shown as an image. Failures leave a debug line and no thumbnail.
 #include <memory>
 
-#include "pg/clip.hpp"
-#include "pg/fetch.hpp"
-#include "pg/xml.hpp"
+#include "pg/base/xml.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/services/fetch.hpp"
 
 namespace pg {
 class ImageLoader;

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
 
 namespace pg {
 class SaveStore;

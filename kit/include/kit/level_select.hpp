@@ -5,7 +5,7 @@
 // time it joins the stage: the tile of an open level shows frame 1 at full opacity and starts its
 // level when clicked; a locked level's tile shows frame 2 at alpha 0.6 and does not answer. An
 // open flag without a tile is skipped.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -8,7 +8,7 @@
 // the lock mark levelLock1, which no code drives.
 #include <memory>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

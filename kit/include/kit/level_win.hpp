@@ -12,7 +12,7 @@
 #include <string>
 
 #include "kit/star_rating.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 // at horizontal scale 1) while a game module loads.
 #include <cstdint>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

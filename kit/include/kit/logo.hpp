@@ -1,7 +1,7 @@
 #pragma once
 // The maker's logo over a game: a tap on its inner clip lvxlogo calls the document's
 // callLumivox, which opens the maker's portal (screen_protocol.hpp). It places itself at (5, 10).
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -5,7 +5,7 @@
 // probe reports. Dropping the watch stops its probe.
 #include <memory>
 
-#include "pg/handler.hpp"
+#include "pg/base/handler.hpp"
 
 namespace pg {
 class ConnectivityMonitor;

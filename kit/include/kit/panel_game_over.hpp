@@ -9,7 +9,7 @@
 // (frame 2 btn_shareScore, 3 btn_videoTutorial, 4 both), hit_area, thumbClip, lvx_skipPanel.
 #include <string>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
-#include "pg/fetch.hpp"
-#include "pg/runtime.hpp"
-#include "pg/xml.hpp"
+#include "pg/base/xml.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/services/fetch.hpp"
 
 namespace pg {
 class ImageLoader;

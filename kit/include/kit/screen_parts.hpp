@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
-#include "pg/event.hpp"
-#include "pg/handler.hpp"
+#include "pg/base/handler.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/event.hpp"
 
 namespace kit {
 

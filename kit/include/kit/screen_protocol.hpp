@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class SaveStore;

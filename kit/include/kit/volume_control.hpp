@@ -6,8 +6,8 @@
 // module's art includes.
 #include <memory>
 
-#include "pg/clip.hpp"
-#include "pg/geom.hpp"
+#include "pg/base/geom.hpp"
+#include "pg/display/clip.hpp"
 
 namespace kit {
 

@@ -17,8 +17,8 @@
 #include "kit_sounds.hpp"
 #include "level/level_mc.hpp"
 #include "player.hpp"
-#include "pg/json.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/json.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 #include "root/progress_store.hpp"
 

@@ -3,8 +3,8 @@
 // and the watch on the network.
 #include "cupidcam_fixture.hpp"
 #include "network_watch.hpp"
-#include "pg/app.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
 #include "story/anim_mc.hpp"
 
 namespace {

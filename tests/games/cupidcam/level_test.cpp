@@ -4,8 +4,8 @@
 #include "cupidcam_fixture.hpp"
 #include "level/camera_rules.hpp"
 #include "level/photo_strip.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace {
 

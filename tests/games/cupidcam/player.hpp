@@ -8,7 +8,7 @@
 #include <string>
 
 #include "harness.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace ccr_test {
 

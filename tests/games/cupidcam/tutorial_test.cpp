@@ -2,7 +2,7 @@
 // of tutorial mode where they hold.
 #include "cupidcam_fixture.hpp"
 #include "level/second_layer.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace {
 

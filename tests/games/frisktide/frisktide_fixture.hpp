@@ -15,11 +15,11 @@
 #include "main/document_class.hpp"
 #include "main/game_core.hpp"
 #include "main/module_setup.hpp"
-#include "pg/app.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/save_store.hpp"
 #include "screens/tutorial.hpp"
 
 namespace fkt_test {

@@ -4,7 +4,7 @@
 
 #include "gamecore/host_freeze.hpp"
 #include "harness.hpp"
-#include "pg/app.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "harness.hpp"
-#include "pg/clip.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace fkt_test {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game_scenario.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
 #include "player.hpp"
 
 namespace {

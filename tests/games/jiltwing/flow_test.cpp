@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "jiltwing_fixture.hpp"
-#include "pg/app.hpp"
-#include "pg/json.hpp"
+#include "pg/base/json.hpp"
+#include "pg/runtime/app.hpp"
 #include "player.hpp"
 
 namespace jwg_test {

@@ -16,9 +16,9 @@
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
 #include "meters/health_bar.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace jwg_test {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "harness.hpp"
-#include "pg/clip.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/stage.hpp"
 
 namespace jwg_test {
 

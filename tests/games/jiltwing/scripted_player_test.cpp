@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game_scenario.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 #include "player.hpp"
 
 namespace jwg_test {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "host_scenario.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 #include "player.hpp"
 
 namespace jwg_test {

@@ -8,9 +8,9 @@
 
 #include "game/cast.hpp"
 #include "module_setup.hpp"
-#include "pg/art.hpp"
-#include "pg/module.hpp"
-#include "pg/random.hpp"
+#include "pg/base/random.hpp"
+#include "pg/display/art.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace {
 

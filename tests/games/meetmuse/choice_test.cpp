@@ -2,7 +2,7 @@
 // screens and play again.
 #include "game/cast.hpp"
 #include "meetmuse_fixture.hpp"
-#include "pg/random.hpp"
+#include "pg/base/random.hpp"
 
 namespace {
 

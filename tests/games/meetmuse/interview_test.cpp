@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "meetmuse_fixture.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "kit_sounds.hpp"
 #include "module_setup.hpp"
 #include "network_watch.hpp"
-#include "pg/log.hpp"
-#include "pg/mixer.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/mixer.hpp"
+#include "pg/services/save_store.hpp"
 #include "player.hpp"
 #include "root/document_class.hpp"
 

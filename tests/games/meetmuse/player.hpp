@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "harness.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace mm_test {
 

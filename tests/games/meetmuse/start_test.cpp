@@ -3,8 +3,8 @@
 // signals, which the game ignores.
 #include "kit/game_obj.hpp"
 #include "meetmuse_fixture.hpp"
-#include "pg/app.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // requests and analytics in order, and where each choice leads.
 #include <gtest/gtest.h>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 #include "roguebeau_fixture.hpp"
 #include "screens/end_screens.hpp"
 

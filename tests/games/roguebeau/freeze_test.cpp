@@ -2,7 +2,7 @@
 // without the host's leave dialog up.
 #include <gtest/gtest.h>
 
-#include "pg/mixer.hpp"
+#include "pg/services/mixer.hpp"
 #include "roguebeau_fixture.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "harness.hpp"
-#include "pg/art.hpp"
-#include "pg/clip.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace rbx_test {
 

@@ -5,7 +5,7 @@
 
 #include "game_scenario.hpp"
 #include "player.hpp"
-#include "pg/module.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace {
 

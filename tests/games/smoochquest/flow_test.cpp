@@ -2,7 +2,7 @@
 #include "flow/game_win_screen.hpp"
 #include "play/game_screen.hpp"
 #include "smoochquest_fixture.hpp"
-#include "pg/sound.hpp"
+#include "pg/services/sound.hpp"
 
 using smoochquest::GameVariables;
 using pgtest::Lines;

@@ -7,8 +7,8 @@
 #include "framework/main_screen.hpp"
 #include "harness.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/mixer.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/services/mixer.hpp"
 
 using smoochquest::EventsManager;
 using smoochquest::GroupList;

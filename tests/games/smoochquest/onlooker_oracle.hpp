@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/random.hpp"
+#include "pg/base/random.hpp"
 
 namespace smq_test {
 

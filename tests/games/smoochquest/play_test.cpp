@@ -2,7 +2,7 @@
 
 #include "smoochquest_fixture.hpp"
 #include "onlooker_oracle.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 using Lines = std::vector<std::string>;
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "harness.hpp"
-#include "pg/clip.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace smq_test {
 

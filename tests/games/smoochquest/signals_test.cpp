@@ -2,8 +2,8 @@
 
 #include "smoochquest_fixture.hpp"
 #include "onlooker_oracle.hpp"
-#include "pg/log.hpp"
-#include "pg/runtime.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/runtime.hpp"
 
 namespace {
 

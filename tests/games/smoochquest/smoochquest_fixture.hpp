@@ -10,7 +10,7 @@
 
 #include "flow/main.hpp"
 #include "game_fixture.hpp"
-#include "pg/app.hpp"
+#include "pg/runtime/app.hpp"
 #include "player.hpp"
 #include "rules/game_variables.hpp"
 

@@ -1,4 +1,4 @@
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 #include "snoopwell_fixture.hpp"
 
 using sw_test::Lines;

@@ -1,6 +1,6 @@
 #include <variant>
 
-#include "pg/sound.hpp"
+#include "pg/services/sound.hpp"
 #include "snoopwell_fixture.hpp"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "ad_helper.hpp"
 #include "game_scenario.hpp"
-#include "pg/clip.hpp"
-#include "pg/module.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/runtime/module.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <optional>
 
-#include "pg/image.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/image.hpp"
+#include "pg/display/text_box.hpp"
 #include "scene/levels.hpp"
 #include "snoopwell_fixture.hpp"
 

@@ -15,9 +15,9 @@
 #include "game_fixture.hpp"
 #include "kit_sounds.hpp"
 #include "module_setup.hpp"
-#include "pg/app.hpp"
-#include "pg/save_store.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 
 namespace sw_test {

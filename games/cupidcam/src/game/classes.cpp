@@ -4,7 +4,7 @@
 #include "level/photo_strip.hpp"
 #include "level/scene_clips.hpp"
 #include "level/second_layer.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "screens/lose_panel.hpp"
 #include "story/anim_mc.hpp"
 

@@ -2,7 +2,7 @@
 // The numbers of the camera level: where the camera may rest, which presses take a photo, how a
 // photo is scored against the scene's target, the tutorial's drop zone, and when a level is won.
 // All points are in the level clip's coordinates.
-#include "pg/geom.hpp"
+#include "pg/base/geom.hpp"
 
 namespace cupidcam::rules {
 

@@ -1,8 +1,8 @@
 // The level's countdown from 90 seconds: shown, never ending anything.
 #include "level/clock_text.hpp"
 #include "level/level_mc.hpp"
-#include "pg/text_box.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/display/timer.hpp"
 
 namespace cupidcam {
 

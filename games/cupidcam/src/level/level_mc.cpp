@@ -2,8 +2,8 @@
 
 #include "kit/game_obj.hpp"
 #include "level/camera_rules.hpp"
-#include "pg/stage.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/timer.hpp"
 #include "root/document_class.hpp"
 
 namespace cupidcam {

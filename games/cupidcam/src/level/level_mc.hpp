@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "level/photo.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class Event;

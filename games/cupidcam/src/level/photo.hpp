@@ -3,7 +3,7 @@
 // where the frame's top-left corner stood in the scene holder.
 #include <memory>
 
-#include "pg/image.hpp"
+#include "pg/display/image.hpp"
 
 namespace cupidcam {
 

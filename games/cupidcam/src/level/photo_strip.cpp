@@ -3,7 +3,7 @@
 #include "level/camera_rules.hpp"
 #include "level/level_mc.hpp"
 #include "level/scene_clips.hpp"
-#include "pg/art.hpp"
+#include "pg/display/art.hpp"
 
 namespace cupidcam {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "level/photo.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace cupidcam {
 

@@ -4,7 +4,7 @@
 // camera's photo-loading animation.
 #include <string>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace cupidcam {
 

@@ -2,7 +2,7 @@
 // Level 3's second layer, which plays alongside the scene. While level 3's instructions are
 // still due it holds at its frame 72 for the second instruction; its tap puts the scene back in
 // step with the layer and starts play.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace cupidcam {
 

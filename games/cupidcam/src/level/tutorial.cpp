@@ -2,7 +2,7 @@
 // of a photo taken in tutorial mode, and level 3's first instruction.
 #include "kit/game_obj.hpp"
 #include "level/level_mc.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/timer.hpp"
 #include "root/document_class.hpp"
 
 namespace cupidcam {

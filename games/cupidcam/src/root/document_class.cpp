@@ -6,10 +6,10 @@
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
 #include "kit/volume_control.hpp"
-#include "pg/app.hpp"
-#include "pg/runtime.hpp"
-#include "pg/save_store.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/progress_store.hpp"
 
 namespace cupidcam {

@@ -11,7 +11,7 @@
 
 #include "kit/net_connection.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/handler.hpp"
+#include "pg/base/handler.hpp"
 
 namespace pg {
 class Event;

@@ -3,7 +3,7 @@
 #include "kit/host_link.hpp"
 #include "game/levels.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 #include "root/document_class.hpp"
 #include "root/progress_store.hpp"
 

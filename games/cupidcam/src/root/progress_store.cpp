@@ -4,8 +4,8 @@
 #include <string>
 
 #include "kit/game_obj.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace cupidcam {
 

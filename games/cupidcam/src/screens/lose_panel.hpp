@@ -1,6 +1,6 @@
 #pragma once
 // The lose panel: one frame per level, each logging that level's loss when the root shows it.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace cupidcam {
 

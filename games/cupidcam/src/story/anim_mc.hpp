@@ -2,7 +2,7 @@
 // The story between the title and the level select: an animation with a speech bubble, Skip
 // while the bubble talks and Continue once it has finished. It brings the intro music back,
 // and the music plays on into the level select.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace cupidcam {
 

@@ -1,6 +1,6 @@
 #include "art/timeline_steps.hpp"
 
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 
 namespace frisktide {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class Domain;

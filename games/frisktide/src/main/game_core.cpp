@@ -6,7 +6,7 @@
 #include "gamecore/event_group.hpp"
 #include "kit/host_link.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 #include "screens/end_screens.hpp"
 #include "screens/pause_menu.hpp"
 #include "top/main_level.hpp"

@@ -7,7 +7,7 @@
 #include "bottom/levels/level2.hpp"
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "screens/tutorial.hpp"
 
 namespace frisktide {

@@ -3,7 +3,7 @@
 // take the pointer as one piece (so a press and release on its moving pictures still make a tap
 // on it). To arm a tap target is to mark it and listen for its tap; its tap handler disarms it
 // again. A missing part is skipped.
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 namespace frisktide {
 

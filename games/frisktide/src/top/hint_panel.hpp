@@ -10,8 +10,8 @@
 #include <memory>
 #include <string_view>
 
-#include "pg/clip.hpp"
-#include "pg/runtime.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/runtime.hpp"
 
 namespace frisktide {
 

@@ -1,9 +1,9 @@
 #include "top/main_level.hpp"
 
 #include "main/game_core.hpp"
-#include "pg/art.hpp"
-#include "pg/log.hpp"
-#include "pg/text_box.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/text_box.hpp"
 
 namespace frisktide {
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "gamecore/level_timer.hpp"
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace frisktide {
 

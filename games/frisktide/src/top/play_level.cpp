@@ -1,8 +1,8 @@
 #include "top/play_level.hpp"
 
 #include "art/timeline_steps.hpp"
-#include "pg/art.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/art.hpp"
+#include "pg/display/stage.hpp"
 #include "top/arming.hpp"
 #include "top/scene.hpp"
 

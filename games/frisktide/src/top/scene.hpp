@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace frisktide::scene {
 

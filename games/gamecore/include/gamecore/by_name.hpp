@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "pg/domain.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
+#include "pg/display/domain.hpp"
 
 namespace gamecore {
 

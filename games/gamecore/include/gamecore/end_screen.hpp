@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace gamecore {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "pg/event.hpp"
+#include "pg/display/event.hpp"
 
 namespace gamecore {
 

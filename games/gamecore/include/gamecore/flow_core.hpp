@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "gamecore/host_freeze.hpp"
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace gamecore {
 

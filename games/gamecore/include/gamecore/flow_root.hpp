@@ -4,9 +4,9 @@
 // life of the module.
 #include <memory>
 
-#include "pg/clip.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
 
 namespace gamecore {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gamecore/level_timer.hpp"
-#include "pg/handler.hpp"
+#include "pg/base/handler.hpp"
 
 namespace pg {
 class Event;

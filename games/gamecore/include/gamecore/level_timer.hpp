@@ -6,7 +6,7 @@
 // the level stopped or that ended.
 #include <memory>
 
-#include "pg/timer.hpp"
+#include "pg/display/timer.hpp"
 
 namespace gamecore {
 

@@ -1,6 +1,6 @@
 #include "clips/art_parts.hpp"
 
-#include "pg/art.hpp"
+#include "pg/display/art.hpp"
 
 namespace jiltwing {
 

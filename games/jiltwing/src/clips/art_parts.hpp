@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace jiltwing {
 

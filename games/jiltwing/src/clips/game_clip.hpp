@@ -1,7 +1,7 @@
 #pragma once
 // How the art's clip scripts reach the game clip: every scripted clip of the game stands inside
 // the game clip `game_mc` of the document.
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 namespace jiltwing {
 

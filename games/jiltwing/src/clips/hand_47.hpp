@@ -1,5 +1,5 @@
 #pragma once
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace jiltwing {
 

@@ -1,7 +1,7 @@
 #include "clips/watcher_clips.hpp"
 
 #include "flow/main.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 
 namespace jiltwing {
 

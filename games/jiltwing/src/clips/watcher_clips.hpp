@@ -3,7 +3,7 @@
 // figure of level 3 and the bouncer of level 2.
 #include <memory>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace jiltwing {
 

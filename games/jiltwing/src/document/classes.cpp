@@ -8,7 +8,7 @@
 #include "document/document_class.hpp"
 #include "flow/main.hpp"
 #include "meters/health_bar.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "tutorial/tutorial_pages.hpp"
 
 namespace jiltwing {

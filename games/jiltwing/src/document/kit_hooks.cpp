@@ -7,8 +7,8 @@
 #include "kit/panel_game_over.hpp"
 #include "kit/sound_manager.hpp"
 #include "kit/volume_control.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
 #include "play/levels.hpp"
 
 namespace jiltwing {

@@ -1,7 +1,7 @@
 #pragma once
 // A held object of play (a boy, the geek) answers a press, and a release or the pointer leaving
 // it: the release, a release elsewhere, a cancelled press and pointerLeave.
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 namespace jiltwing {
 

@@ -3,9 +3,9 @@
 #include "clips/art_parts.hpp"
 #include "kit/host_link.hpp"
 #include "flow/music.hpp"
-#include "pg/app.hpp"
-#include "pg/runtime.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/runtime/app.hpp"
 
 namespace jiltwing {
 

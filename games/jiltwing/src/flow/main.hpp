@@ -11,10 +11,10 @@
 
 #include "meters/health_bar.hpp"
 #include "meters/pairs.hpp"
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
-#include "pg/text_box.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/display/timer.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace jiltwing {
 

@@ -4,7 +4,7 @@
 // value beyond the art's frames shows its first or last frame.
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace jiltwing {
 

@@ -3,7 +3,7 @@
 // look cycle. It refers to the couple clip of the level's art; the level frame owns the art.
 #include <memory>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace jiltwing {
 

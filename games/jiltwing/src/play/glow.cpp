@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pg/canvas.hpp"
+#include "pg/raster/canvas.hpp"
 
 namespace jiltwing {
 

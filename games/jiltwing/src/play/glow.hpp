@@ -4,8 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "pg/node.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/node.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace jiltwing {
 

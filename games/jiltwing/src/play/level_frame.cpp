@@ -1,8 +1,8 @@
 // The level's per-frame step (geek sample and glow, strikes, lose tests) and the level's ends.
 #include "flow/input.hpp"
 #include "flow/main.hpp"
-#include "pg/domain.hpp"
-#include "pg/runtime.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/runtime.hpp"
 #include "play/glow.hpp"
 #include "play/levels.hpp"
 

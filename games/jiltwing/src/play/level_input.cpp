@@ -3,8 +3,8 @@
 
 #include "flow/input.hpp"
 #include "flow/main.hpp"
-#include "pg/domain.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/tweens.hpp"
 #include "play/levels.hpp"
 
 namespace jiltwing {

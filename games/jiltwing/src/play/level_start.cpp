@@ -3,8 +3,8 @@
 #include "kit/host_link.hpp"
 #include "flow/input.hpp"
 #include "flow/main.hpp"
-#include "pg/runtime.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/text_box.hpp"
 #include "play/levels.hpp"
 
 namespace jiltwing {

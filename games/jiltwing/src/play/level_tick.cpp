@@ -3,7 +3,7 @@
 #include "clips/art_parts.hpp"
 #include "flow/input.hpp"
 #include "flow/main.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/text_box.hpp"
 #include "play/levels.hpp"
 
 namespace jiltwing {

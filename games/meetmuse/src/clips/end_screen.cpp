@@ -1,6 +1,6 @@
 #include "clips/end_screen.hpp"
 
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
 #include "root/document_class.hpp"
 
 namespace meetmuse {

@@ -2,7 +2,7 @@
 // The win and lose end screens: nine frames, one per date number, with the same four buttons on
 // all of them. Frame 1 stops and wires the feedback, rate and more-games buttons once; the game
 // clip then shows the chosen date's frame and wires the play-again button.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace meetmuse {
 

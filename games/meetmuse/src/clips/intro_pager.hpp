@@ -1,7 +1,7 @@
 #pragma once
 // The two-page intro of the information screen: each page stops and arms its Next once; the
 // second page's Next sends the game clip to the interview. The pager never goes back.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace meetmuse {
 

@@ -1,7 +1,7 @@
 #include "clips/reveal_animation.hpp"
 
-#include "pg/domain.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace meetmuse {
 

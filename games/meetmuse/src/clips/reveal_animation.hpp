@@ -2,7 +2,7 @@
 // The reveal animation of the chosen date: 146 frames of art; on frame 31 (1.25 s in at 24 fps)
 // it slides its parent's final-message panel in to x = 60 over 1 s, and it stops on its last
 // frame.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace meetmuse {
 

@@ -3,7 +3,7 @@
 #include "game/mc_game_8.hpp"
 #include "game/taps.hpp"
 #include "kit/host_link.hpp"
-#include "pg/tweens.hpp"
+#include "pg/display/tweens.hpp"
 
 namespace meetmuse {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "pg/clip.hpp"
-#include "pg/geom.hpp"
+#include "pg/base/geom.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class Tweens;

@@ -4,8 +4,8 @@
 #include "game/taps.hpp"
 #include "kit/host_link.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/stage.hpp"
 #include "root/document_class.hpp"
 
 namespace meetmuse {

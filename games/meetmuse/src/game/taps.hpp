@@ -2,7 +2,7 @@
 // Arming a tap target: a hand cursor and a tap listener; disarming takes both away.
 #include <memory>
 
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 namespace meetmuse {
 

@@ -1,7 +1,7 @@
 #include "root/progress_store.hpp"
 
 #include "kit/game_obj.hpp"
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace meetmuse {
 

@@ -6,7 +6,7 @@
 #include "bottom/levels/level3.hpp"
 #include "kit/game_obj.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "screens/tutorial.hpp"
 #include "top/flirt_bar.hpp"
 

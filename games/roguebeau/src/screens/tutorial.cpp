@@ -2,7 +2,7 @@
 
 #include "bottom/levels/level3.hpp"
 #include "kit/host_link.hpp"
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace roguebeau {
 

@@ -7,8 +7,8 @@
 // "gameStart" for the flow.
 #include <memory>
 
-#include "pg/clip.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/services/save_store.hpp"
 
 namespace roguebeau {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace roguebeau {
 

@@ -2,7 +2,7 @@
 // The girl's flirt signal: sent by her controller, not bubbling, on every third frame of a hold.
 #include <string_view>
 
-#include "pg/event.hpp"
+#include "pg/display/event.hpp"
 
 namespace roguebeau {
 

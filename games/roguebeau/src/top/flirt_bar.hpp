@@ -1,7 +1,7 @@
 #pragma once
 // The flirt meter: its value is the frame it shows, 1 (empty) to 300 (full). It stands still on
 // its first frame; every change moves it to a frame within those bounds, whatever the amount.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace roguebeau {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 
 #include "gamecore/level_timer.hpp"
-#include "pg/clip.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/timer.hpp"
 
 namespace roguebeau {
 

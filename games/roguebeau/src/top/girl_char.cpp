@@ -1,6 +1,6 @@
 #include "top/girl_char.hpp"
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 #include "top/char_event.hpp"
 
 namespace roguebeau {

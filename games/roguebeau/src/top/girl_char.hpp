@@ -6,7 +6,7 @@
 // (`hit2_mc`). It is never on the display.
 #include <memory>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace roguebeau {
 

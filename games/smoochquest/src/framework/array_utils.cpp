@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 
 namespace smoochquest {
 

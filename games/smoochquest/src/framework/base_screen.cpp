@@ -2,7 +2,7 @@
 
 #include "flow/main.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/stage.hpp"
+#include "pg/display/stage.hpp"
 
 namespace smoochquest {
 

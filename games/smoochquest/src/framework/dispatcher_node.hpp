@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "pg/event.hpp"
+#include "pg/display/event.hpp"
 
 namespace smoochquest {
 

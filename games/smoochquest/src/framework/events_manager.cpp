@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "pg/log.hpp"
+#include "pg/base/log.hpp"
 
 namespace smoochquest {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/dispatcher_node.hpp"
-#include "pg/node.hpp"
+#include "pg/display/node.hpp"
 
 namespace smoochquest {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "framework/base_screen.hpp"
-#include "pg/clip.hpp"
-#include "pg/runtime.hpp"
-#include "pg/text_box.hpp"
-#include "pg/timer.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/runtime.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/display/timer.hpp"
 #include "rules/game_constants.hpp"
 
 namespace smoochquest {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "pg/domain.hpp"
+#include "pg/display/domain.hpp"
 #include "rules/game_constants.hpp"
 
 namespace smoochquest {

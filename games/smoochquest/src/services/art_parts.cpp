@@ -1,6 +1,6 @@
 #include "services/art_parts.hpp"
 
-#include "pg/art.hpp"
+#include "pg/display/art.hpp"
 
 namespace smoochquest {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace smoochquest {
 

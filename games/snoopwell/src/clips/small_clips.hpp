@@ -3,7 +3,7 @@
 // three-state meter, and two feedback clips that stay on their first frame.
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace snoopwell {
 

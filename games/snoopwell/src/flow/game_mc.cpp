@@ -2,9 +2,9 @@
 
 #include "kit/host_link.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/save_store.hpp"
-#include "pg/stage.hpp"
-#include "pg/text_box.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/text_box.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 #include "scene/levels.hpp"
 

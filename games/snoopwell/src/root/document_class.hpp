@@ -7,7 +7,7 @@
 
 #include "kit/net_connection.hpp"
 #include "kit/screen_protocol.hpp"
-#include "pg/value.hpp"
+#include "pg/base/value.hpp"
 
 namespace pg {
 class Event;

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "kit/game_obj.hpp"
-#include "pg/log.hpp"
-#include "pg/save_store.hpp"
+#include "pg/base/log.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 
 namespace snoopwell {

@@ -1,7 +1,7 @@
 #pragma once
 // The clips that lead from a finished scene to its end screen: the win clip (levels 1-3) and
 // the lose clip. Both wait on their first frame until the scene's end plays them.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace snoopwell {
 

@@ -3,7 +3,7 @@
 // re-arm frame it parks the marker (so that it never shows at a stale place), on the re-arm
 // frame it arms the camera again, and on its last frame the scene ends unless four photos
 // already ended it.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 #include "scene/levels.hpp"
 
 namespace snoopwell {

@@ -1,7 +1,7 @@
 #pragma once
 // A case tile of the case select: frames "UNLOCK" (open), "case" (open and solved, with the
 // stamp `anim`) and "LOCK"; its case number comes from its instance name ("level_2": case 2).
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace pg {
 class Event;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kit/game_obj.hpp"
-#include "pg/save_store.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 #include "select/level_data.hpp"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The case select: one tile per case, each open or locked, solved or not; a solved case shows
 // its stamp animated the first time and still afterwards. A tap on an open tile starts its case.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace snoopwell {
 

@@ -3,8 +3,8 @@
 #include "flow/game_mc.hpp"
 #include "kit/host_link.hpp"
 #include "kit/sound_manager.hpp"
-#include "pg/image.hpp"
-#include "pg/save_store.hpp"
+#include "pg/display/image.hpp"
+#include "pg/services/save_store.hpp"
 #include "root/document_class.hpp"
 #include "scene/shot_score.hpp"
 

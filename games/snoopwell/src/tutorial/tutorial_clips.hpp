@@ -1,7 +1,7 @@
 #pragma once
 // The clips of the tutorial frame: the guided scene and its animation with the target, the
 // try-again popup, the good-photo feedback and the tutorial-complete clip.
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace snoopwell {
 

@@ -5,7 +5,7 @@
 // that need one.
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 #include "top/main_level.hpp"
 
 namespace frisktide {

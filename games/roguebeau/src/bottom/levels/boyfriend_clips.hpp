@@ -4,7 +4,7 @@
 // the clip stops at the shock's last frame, where the level sends him back into the cycle.
 #include <string_view>
 
-#include "pg/clip.hpp"
+#include "pg/display/clip.hpp"
 
 namespace roguebeau {
 

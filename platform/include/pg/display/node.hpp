@@ -1,0 +1,238 @@
+#pragma once
+// The display tree.
+//
+// Ownership: a container holds its children (shared); a child knows its parent by a plain
+// pointer that the parent clears when the child leaves. An object removed inside its own
+// handler, frame script or tween callback stays valid until that call returns, because the
+// runtime holds what it is calling into.
+//
+// Coordinates: every node has a position, scale, rotation (degrees) and alpha relative to its
+// parent. "Stage space" is the stage's authored coordinate space; the stage maps it to the
+// window through its scale mode.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pg/base/geom.hpp"
+#include "pg/base/path.hpp"
+#include "pg/base/value.hpp"
+#include "pg/display/event.hpp"
+#include "pg/raster/canvas.hpp"
+
+namespace pg {
+
+class Container;
+class Clip;
+class Stage;
+
+// Vector content of a node: filled or stroked outlines in the node's own space.
+struct Drawing {
+    struct Item {
+        Path path;
+        Argb color = 0xFF000000;
+        double alpha = 1;
+        double lineWidth = 0;   // 0: filled; otherwise stroked with this width
+    };
+    std::vector<Item> items;
+
+    void fill(Path p, Argb color, double alpha = 1);
+    void stroke(Path p, double width, Argb color, double alpha = 1);
+    void clear() { items.clear(); }
+    bool empty() const { return items.empty(); }
+    Rect bounds() const;
+    bool contains(Point p) const;   // inside a filled item, or within half a line of a stroke's box
+};
+
+class Node : public Emitter {
+public:
+    Node();
+    ~Node() override;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+    double rotation() const { return rot_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y) { setX(x); setY(y); }
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double s) { setScaleX(s); setScaleY(s); }
+    void setRotation(double deg);
+    void setAlpha(double a);
+    void setVisible(bool v);
+
+    // Size of the bounds in the parent's space; setting it scales the node.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    Matrix localMatrix() const;
+    Matrix stageMatrix() const;   // own space -> stage space (up to the topmost ancestor)
+    Point toStage(Point local) const;
+    Point fromStage(Point stagePoint) const;
+    // Bounds of the node and its subtree in another node's space (null: stage space).
+    Rect bounds(const Node* space = nullptr) const;
+    Rect ownBounds() const;       // in its own space
+
+    Container* parent() const { return parent_; }
+    Stage* stage() const;
+    bool onStage() const { return stage() != nullptr; }
+    const Node* topmost() const;
+    void removeFromParent();
+    Emitter* eventParent() const override;
+    std::shared_ptr<Node> selfPtr() { return std::static_pointer_cast<Node>(shared_from_this()); }
+
+    // Input: whether the node itself can be the target of pointer events.
+    bool takesPresses() const { return takesPresses_; }
+    void setTakesPresses(bool v) { takesPresses_ = v; }
+    bool handCursor() const { return handCursor_; }
+    void setHandCursor(bool v) { handCursor_ = v; }
+    // Shapes and static text pass the pointer to their parent.
+    virtual bool targetable() const { return true; }
+    // Cheap kind checks for the per-frame walks.
+    virtual Container* asContainer() { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
+
+    Drawing& drawing() { return drawing_; }
+    const Drawing& drawing() const { return drawing_; }
+
+    void setGlow(std::optional<GlowFilter> g) { glow_ = std::move(g); }
+    const std::optional<GlowFilter>& glow() const { return glow_; }
+    // Content outside the mask's stage bounds is not drawn. The mask itself is not drawn.
+    void setMask(std::shared_ptr<Node> m);
+    const std::shared_ptr<Node>& mask() const { return mask_; }
+
+    // Per-instance dynamic properties (a script's "expando" fields).
+    Value prop(std::string_view key) const;
+    void setProp(std::string_view key, Value v);
+    bool hasProp(std::string_view key) const;
+
+    // Dragging with the pointer; keeps the grab offset unless lockCenter. Limits are in the
+    // parent's space and bound the node's position.
+    void beginDrag(bool lockCenter = false, std::optional<Rect> limits = {});
+    void endDrag();
+
+    // Stage bounds intersect.
+    bool overlaps(const Node& other) const;
+    // Drawn pixels intersect (bounds first, then both subtrees rendered at full resolution).
+    bool overlapsPixels(const Node& other) const;
+    // A stage point within the bounds, or (exact) on drawn content of the subtree.
+    bool hitsStagePoint(double sx, double sy, bool exact) const;
+
+    // Draws the node and its subtree under its parent's transform.
+    void render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha) const;
+    // Draws the node's content and subtree with ownToDevice in place of its own transform,
+    // alpha and visibility (drawing an object into a bitmap).
+    void renderOwn(Canvas& canvas, const Matrix& ownToDevice) const;
+
+    // The topmost targetable node under a point of this node's space, honouring visibility,
+    // takesPresses and childrenTakePresses; null when nothing is hit.
+    virtual Node* hitTarget(Point local);
+    // Whether drawn content of the subtree covers the point (own space), visible parts only.
+    virtual bool coversPoint(Point local) const;
+
+    // Set when code moved a timeline child: the timeline no longer animates that property.
+    bool codePlaced() const { return codePlaced_; }
+    // Placement by the timeline and the art: these writes do not count as code's.
+    void place(double x, double y, double sx, double sy, double rot, double alpha);
+    void placeVisible(bool v) { visible_ = v; }
+
+protected:
+    virtual void drawContent(Canvas& canvas, const Matrix& m, double alpha) const;
+    virtual Rect contentBounds() const;
+    virtual bool contentHit(Point local) const;
+    // Hidden, serving as a mask, or outside its own mask at this point of its own space: the
+    // node and its subtree take no pointer there.
+    bool refusesPointerAt(Point local) const;
+    virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const {}
+    virtual Rect childrenBounds(const Matrix& m) const { return {}; }
+
+    friend class Container;
+    friend class Clip;
+    friend class Stage;
+
+private:
+    std::string name_;
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool takesPresses_ = true;
+    bool handCursor_ = false;
+    bool codePlaced_ = false;
+    Drawing drawing_;
+    std::optional<GlowFilter> glow_;
+    std::shared_ptr<Node> mask_;
+    bool isMask_ = false;
+    Value props_;
+    // Set for children placed by a clip's timeline: which clip and which placement.
+    const Node* placedBy_ = nullptr;
+    int placement_ = -1;
+    friend void dragMove(Stage&, Point);
+};
+
+class Container : public Node {
+public:
+    Container();
+    ~Container() override;
+
+    // Adds (or moves) a child on top; a child of another container leaves it first.
+    std::shared_ptr<Node> addChild(std::shared_ptr<Node> child);
+    std::shared_ptr<Node> addChildAt(std::shared_ptr<Node> child, std::size_t index);
+    // Removing what is not a child is a no-op returning null.
+    std::shared_ptr<Node> removeChild(const Node* child);
+    std::shared_ptr<Node> removeChildAt(std::size_t index);
+    void removeAllChildren();
+
+    std::size_t childCount() const { return children_.size(); }
+    std::shared_ptr<Node> childAt(std::size_t i) const;
+    // The first child of that name, or, for "a.b.c", the path of names below this container.
+    std::shared_ptr<Node> child(std::string_view nameOrPath) const;
+    template <class T>
+    std::shared_ptr<T> get(std::string_view nameOrPath) const {
+        return std::dynamic_pointer_cast<T>(child(nameOrPath));
+    }
+    int indexOf(const Node* child) const;   // -1 when not a child
+    void setChildIndex(const Node* child, std::size_t index);
+    bool contains(const Node* n) const;     // n is this container or below it
+    const std::vector<std::shared_ptr<Node>>& children() const { return children_; }
+
+    bool childrenTakePresses() const { return childrenTakePresses_; }
+    void setChildrenTakePresses(bool v) { childrenTakePresses_ = v; }
+
+    Node* hitTarget(Point local) override;
+    bool coversPoint(Point local) const override;
+    Container* asContainer() override { return this; }
+
+protected:
+    void renderChildren(Canvas& canvas, const Matrix& m, double alpha) const override;
+    Rect childrenBounds(const Matrix& m) const override;
+    // Timeline insertion keeps code-added children where they are.
+    void insertChild(std::shared_ptr<Node> child, std::size_t index);
+    std::shared_ptr<Node> detachChild(std::size_t index);
+
+private:
+    std::vector<std::shared_ptr<Node>> children_;
+    bool childrenTakePresses_ = true;
+};
+
+// A node with vector content only; it passes the pointer to its parent.
+class ShapeNode : public Node {
+public:
+    bool targetable() const override { return false; }
+};
+
+// Sends joinedStage / leftStage to a subtree, parents first.
+void notifyStage(Node& n, bool joined);
+
+}  // namespace pg

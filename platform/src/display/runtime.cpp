@@ -1,0 +1,280 @@
+#include "pg/display/runtime.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <deque>
+
+#include "pg/base/log.hpp"
+#include "pg/display/clip.hpp"
+#include "pg/display/domain.hpp"
+#include "pg/display/event.hpp"
+#include "pg/display/stage.hpp"
+#include "pg/display/timer.hpp"
+
+namespace pg {
+
+Runtime::Runtime() = default;
+
+Runtime& Runtime::get() {
+    static Runtime* r = new Runtime();   // never destroyed, like the host domain
+    return *r;
+}
+
+Stage& Runtime::stage() {
+    if (!stage_) stage_ = std::make_shared<Stage>();
+    return *stage_;
+}
+
+Runtime::TaskId Runtime::at(std::int64_t whenUs, std::function<void()> fn) {
+    std::uint64_t id = seq_++;
+    Domain& d = Domain::current();
+    Task t{std::max(whenUs, now_), id, std::move(fn), &d, 0};
+    t.ownId = d.own([this, id] {
+        auto it = tasks_.find(id);
+        if (it == tasks_.end()) return;
+        auto fn = std::move(it->second.fn);   // dropped after the bookkeeping: it may own a timer
+        queue_.erase({it->second.when, it->second.seq});
+        tasks_.erase(it);
+    });
+    queue_.emplace(std::make_pair(t.when, t.seq), id);
+    tasks_.emplace(id, std::move(t));
+    return id;
+}
+
+void Runtime::cancel(TaskId id) {
+    auto it = tasks_.find(id);
+    if (it == tasks_.end()) return;
+    auto fn = std::move(it->second.fn);   // dropped after the bookkeeping: it may own a timer
+    queue_.erase({it->second.when, it->second.seq});
+    if (!it->second.domain->tornDown()) it->second.domain->disown(it->second.ownId);
+    tasks_.erase(it);
+}
+
+void Runtime::setFrameRate(double fps) {
+    if (!(fps > 0) || !std::isfinite(fps)) fps = 0;
+    rate_ = fps;
+    epoch_ = now_;
+    k_ = 1;
+}
+
+std::int64_t Runtime::nextDue() const {
+    std::int64_t t = INT64_MAX;
+    if (!queue_.empty()) t = queue_.begin()->first.first;
+    if (rate_ > 0) {
+        std::int64_t f = epoch_ + std::int64_t(std::floor(double(k_) * 1e6 / rate_));
+        t = std::min(t, f);
+    }
+    return t;
+}
+
+bool Runtime::step() {
+    poll();
+    std::int64_t taskAt = queue_.empty() ? INT64_MAX : queue_.begin()->first.first;
+    std::int64_t frameAt = rate_ > 0 ? epoch_ + std::int64_t(std::floor(double(k_) * 1e6 / rate_)) : INT64_MAX;
+    if (taskAt == INT64_MAX && frameAt == INT64_MAX) return false;
+    if (taskAt <= frameAt) {
+        now_ = std::max(now_, taskAt);
+        runTask(queue_.begin()->second);
+    } else {
+        now_ = std::max(now_, frameAt);
+        ++k_;
+        tickFrame();
+    }
+    return true;
+}
+
+void Runtime::runUntil(std::int64_t t) {
+    poll();
+    while (nextDue() <= t) step();
+    now_ = std::max(now_, t);
+    poll();
+}
+
+void Runtime::runTask(std::uint64_t id) {
+    auto it = tasks_.find(id);
+    if (it == tasks_.end()) return;
+    Task task = std::move(it->second);
+    queue_.erase({task.when, task.seq});
+    tasks_.erase(it);
+    if (!task.domain->tornDown()) task.domain->disown(task.ownId);
+    {
+        Domain::Scope scope(*task.domain);
+        try {
+            task.fn();
+        } catch (const std::exception& ex) {
+            log::warn(std::string("a scheduled call failed: ") + ex.what());
+        }
+    }
+    flushScripts();
+}
+
+namespace {
+// Children are walked from a snapshot (scripts may change the list); the snapshot buffers are
+// reused per depth so a frame allocates nothing once warm (a deque: growing it deeper keeps
+// the outer levels valid).
+void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
+    if (Clip* c = n.asClip()) {
+        if (c->playing() && c->bornFrame() != frame) c->advance();
+    }
+    Container* box = n.asContainer();
+    if (!box || box->childCount() == 0) return;
+    if (buffers.size() <= depth) buffers.resize(depth + 1);
+    auto& kids = buffers[depth];
+    kids.assign(box->children().begin(), box->children().end());
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Node* k = kids[i].get();
+        if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+    }
+    kids.clear();
+}
+}  // namespace
+
+void Runtime::tickFrame() {
+    ++frames_;
+    auto hold = stage_;
+    advanceTree(stage(), frames_, walkBuffers_, 0);
+    flushScripts();
+    auto listeners = frameListeners_;
+    for (auto& f : listeners) {
+        Emitter::deliverFrame(f.emitter, f.listener);
+        flushScripts();
+    }
+    if (renderHook_) renderHook_();
+}
+
+void Runtime::addPoller(const void* owner, std::function<void()> poll) { pollers_.emplace_back(owner, std::move(poll)); }
+
+void Runtime::removePoller(const void* owner) {
+    std::erase_if(pollers_, [owner](auto& p) { return p.first == owner; });
+}
+
+void Runtime::poll() {
+    auto ps = pollers_;
+    for (auto& p : ps) p.second();
+    flushScripts();
+}
+
+void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener) {
+    frameListeners_.push_back({e, std::move(listener)});
+}
+
+void Runtime::removeFrameListener(const std::shared_ptr<void>& listener) {
+    std::erase_if(frameListeners_, [&](const FrameEntry& f) { return f.listener == listener; });
+}
+
+void Runtime::removeFrameListeners(Emitter* e) {
+    std::erase_if(frameListeners_, [&](const FrameEntry& f) { return f.emitter == e; });
+}
+
+void Runtime::queueScript(Clip* clip) { scripts_.emplace_back(clip, clip->liveness()); }
+
+void Runtime::flushScripts() {
+    if (flushing_) return;
+    flushing_ = true;
+    // Scripts may make more clips: the list grows while it is walked.
+    for (std::size_t i = 0; i < scripts_.size(); ++i) {
+        auto [clip, alive] = scripts_[i];
+        if (!alive.expired()) clip->runPending();
+    }
+    scripts_.clear();
+    flushing_ = false;
+}
+
+void Runtime::reset() {
+    auto old = std::move(tasks_);
+    tasks_.clear();
+    queue_.clear();
+    old.clear();
+    now_ = 0;
+    rate_ = 0;
+    epoch_ = 0;
+    k_ = 0;
+    frames_ = 0;
+    renderHook_ = nullptr;
+    scripts_.clear();
+    frameListeners_.clear();
+    stage_ = std::make_shared<Stage>();
+}
+
+// ---- Timer ----
+
+Timer::~Timer() {
+    if (task_) Runtime::get().cancel(task_);
+}
+
+std::shared_ptr<Timer> makeTimer(double delayMs, int repeatCount) {
+    return std::make_shared<Timer>(delayMs, repeatCount);
+}
+
+void Timer::start() {
+    if (running()) return;
+    if (repeat_ > 0 && count_ >= repeat_) return;
+    schedule();
+}
+
+void Timer::schedule() {
+    auto self = std::static_pointer_cast<Timer>(weak_from_this().lock());
+    // At least a millisecond apart: a repeating timer at one instant would hold the clock there.
+    std::int64_t period = std::max<std::int64_t>(kMinTimerPeriodUs, std::llround(std::max(0.0, delay_) * 1000.0));
+    // The task holds the timer while it runs.
+    Timer* raw = this;
+    task_ = Runtime::get().after(period, [self, raw] { raw->fire(); });
+}
+
+void Timer::stop() {
+    if (!running()) {
+        task_ = 0;
+        return;
+    }
+    auto id = task_;
+    task_ = 0;
+    Runtime::get().cancel(id);
+}
+
+void Timer::reset() {
+    stop();
+    count_ = 0;
+}
+
+void Timer::setDelay(double ms) {
+    delay_ = ms;
+    if (task_) {
+        stop();
+        start();
+    }
+}
+
+void Timer::setRepeatCount(int n) {
+    repeat_ = n;
+    if (task_ && repeat_ > 0 && count_ >= repeat_) stop();
+}
+
+void Timer::fire() {
+    task_ = 0;
+    auto hold = weak_from_this().lock();
+    ++count_;
+    bool last = repeat_ > 0 && count_ >= repeat_;
+    if (!last) schedule();
+    Event t(events::tick);
+    emit(t);
+    if (last && !task_) {
+        Event done(events::ticksDone);
+        emit(done);
+    }
+}
+
+// ---- DelayedCall ----
+
+DelayedCall::DelayedCall(double delayMs, std::function<void()> fn) {
+    id_ = Runtime::get().after(std::int64_t(std::llround(std::max(0.0, delayMs) * 1000.0)), std::move(fn));
+}
+
+void DelayedCall::cancel() {
+    if (id_) Runtime::get().cancel(id_);
+    id_ = 0;
+}
+
+bool DelayedCall::pending() const { return id_ && Runtime::get().pending(id_); }
+
+}  // namespace pg

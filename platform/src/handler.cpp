@@ -1,8 +1,0 @@
-#include "pg/handler.hpp"
-
-namespace pg {
-
-Object::Object() : alive_(std::make_shared<bool>(true)) {}
-Object::~Object() { *alive_ = false; }
-
-}  // namespace pg

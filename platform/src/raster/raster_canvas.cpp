@@ -1,0 +1,131 @@
+#include "pg/raster/raster_canvas.hpp"
+
+#include <cmath>
+#include <vector>
+
+#include "raster_blend.hpp"
+#include "raster_image.hpp"
+#include "raster_layer.hpp"
+#include "raster_outline.hpp"
+#include "raster_text.hpp"
+
+namespace pg {
+
+using raster::IRect;
+
+struct RasterCanvas::State {
+    struct Layer {
+        PixelBuffer pixels;
+        IRect dirty;   // the only part that may be non-transparent
+    };
+
+    PixelBuffer owned;
+    PixelBuffer* base = nullptr;
+    std::vector<IRect> clips;
+    std::vector<Layer> layers;
+    std::vector<PixelBuffer> spare;   // cleared layer buffers kept for reuse
+    raster::OutlineDrawer outlines;
+    std::vector<std::uint8_t> glowScratch;
+
+    PixelBuffer& target() { return layers.empty() ? *base : layers.back().pixels; }
+    IRect clip() const {
+        IRect all{0, 0, base->width, base->height};
+        return clips.empty() ? all : clips.back().intersect(all);
+    }
+    void touched(const IRect& r) {
+        if (!layers.empty()) layers.back().dirty = layers.back().dirty.unite(r);
+    }
+};
+
+namespace {
+
+// Colour alpha times draw alpha, 0..255.
+std::uint32_t effectiveAlpha(Argb color, double alpha) { return raster::unitTo255(alpha * (alphaOf(color) / 255.0)); }
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int w, int h) : s_(std::make_unique<State>()) {
+    s_->owned = PixelBuffer(w, h);
+    s_->base = &s_->owned;
+}
+
+RasterCanvas::RasterCanvas(PixelBuffer& target) : s_(std::make_unique<State>()) { s_->base = &target; }
+
+RasterCanvas::~RasterCanvas() = default;
+
+const PixelBuffer& RasterCanvas::pixels() const { return *s_->base; }
+PixelBuffer& RasterCanvas::pixels() { return *s_->base; }
+int RasterCanvas::width() const { return s_->base->width; }
+int RasterCanvas::height() const { return s_->base->height; }
+
+void RasterCanvas::clear(Argb color) {
+    if (alphaOf(color) == 0) color = 0;
+    PixelBuffer& t = s_->target();
+    IRect c = s_->clip();
+    for (int y = c.t; y < c.b; ++y) {
+        auto row = t.pixels.begin() + std::ptrdiff_t(y) * t.width;
+        std::fill(row + c.l, row + c.r, color);
+    }
+    s_->touched(c);
+}
+
+void RasterCanvas::fillPath(const Path& p, const Matrix& m, Argb color, double alpha) {
+    s_->touched(s_->outlines.fill(s_->target(), p, m, s_->clip(), color & 0xFFFFFF, effectiveAlpha(color, alpha)));
+}
+
+void RasterCanvas::strokePath(const Path& p, const Matrix& m, double lineWidth, Argb color, double alpha) {
+    s_->touched(s_->outlines.stroke(s_->target(), p, m, lineWidth, s_->clip(), color & 0xFFFFFF,
+                                    effectiveAlpha(color, alpha)));
+}
+
+void RasterCanvas::drawImage(const PixelBuffer& img, const Matrix& m, double alpha, bool smooth) {
+    IRect clip = s_->clip();
+    if (clip.empty()) return;
+    s_->touched(raster::drawImage(s_->target(), img, m, raster::unitTo255(alpha), smooth, clip));
+}
+
+void RasterCanvas::drawText(std::string_view utf8, const Rect& box, const TextStyle& s, const Matrix& m,
+                            double alpha) {
+    IRect clip = s_->clip();
+    if (clip.empty()) return;
+    s_->touched(raster::drawText(s_->target(), utf8, box, s, m, effectiveAlpha(s.color, alpha), clip));
+}
+
+void RasterCanvas::pushClip(const Rect& r) {
+    auto edge = [](double v) { return int(std::floor(raster::clampCoord(v) + 0.5)); };
+    bool bad = r.empty() || std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.right()) || std::isnan(r.bottom());
+    IRect c{edge(r.x), edge(r.y), edge(r.right()), edge(r.bottom())};
+    s_->clips.push_back(bad ? IRect{} : c.intersect(s_->clip()));
+}
+
+void RasterCanvas::popClip() {
+    if (!s_->clips.empty()) s_->clips.pop_back();
+}
+
+void RasterCanvas::pushLayer() {
+    PixelBuffer buf;
+    while (!s_->spare.empty() && buf.empty()) {
+        buf = std::move(s_->spare.back());
+        s_->spare.pop_back();
+        if (buf.width != s_->base->width || buf.height != s_->base->height) buf = {};
+    }
+    if (buf.empty()) buf = PixelBuffer(s_->base->width, s_->base->height);
+    s_->layers.push_back({std::move(buf), {}});
+}
+
+void RasterCanvas::popLayer(const GlowFilter* glow, double alpha) {
+    if (s_->layers.empty()) return;
+    State::Layer layer = std::move(s_->layers.back());
+    s_->layers.pop_back();
+    IRect changed = raster::compositeLayer(s_->target(), layer.pixels, layer.dirty, s_->clip(), glow,
+                                           raster::unitTo255(alpha), s_->glowScratch);
+    s_->touched(changed);
+    IRect d = layer.dirty.intersect({0, 0, layer.pixels.width, layer.pixels.height});
+    for (int y = d.t; y < d.b; ++y) {
+        auto row = layer.pixels.pixels.begin() + std::ptrdiff_t(y) * layer.pixels.width;
+        std::fill(row + d.l, row + d.r, 0u);
+    }
+    s_->spare.push_back(std::move(layer.pixels));
+}
+
+}  // namespace pg

@@ -1,0 +1,85 @@
+#include "pg/runtime/app.hpp"
+
+#include "pg/display/runtime.hpp"
+#include "pg/display/stage.hpp"
+
+namespace pg {
+
+App& App::get() {
+    static auto* app = new std::shared_ptr<App>(new App());   // never destroyed, like the runtime
+    return **app;
+}
+
+void App::activate() {
+    if (active_) return;
+    active_ = true;
+    Event e(events::activate);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::deactivate() {
+    if (!active_) return;
+    active_ = false;
+    Runtime::get().stage().cancelPress();
+    if (persist_) persist_();
+    Event e(events::deactivate);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::exiting() {
+    Event e(events::exiting, false, true);
+    emit(e);
+    if (persist_) persist_();
+}
+
+void App::networkChanged() {
+    Event e(events::networkChange);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::invoke(std::string reason, Value arguments) {
+    Event e(events::invoke);
+    e.text = std::move(reason);
+    e.data = std::move(arguments);
+    emit(e);
+    Runtime::get().flushScripts();
+}
+
+void App::key(int keyCode, bool down) {
+    auto& stage = Runtime::get().stage();
+    Event e(down ? events::keyDown : events::keyUp, false, true);
+    e.keyCode = keyCode;
+    // A dialog or a full-screen ad is a window of its own over the app: the topmost one has the
+    // keys, and neither the app nor the stage sees them.
+    if (const auto& modal = stage.modalLayer(); modal && modal->childCount() > 0) {
+        modal->childAt(modal->childCount() - 1)->emit(e);
+        Runtime::get().flushScripts();
+        return;
+    }
+    emit(e);
+    if (e.propagationStopped() || e.defaultPrevented()) {
+        Runtime::get().flushScripts();
+        return;
+    }
+    if (down)
+        stage.keyDown(keyCode);
+    else
+        stage.keyUp(keyCode);
+}
+
+void App::exit(int code) {
+    exit_ = true;
+    exitCode_ = code;
+}
+
+void App::reset() {
+    unlistenAll();
+    active_ = true;
+    exit_ = false;
+    exitCode_ = 0;
+}
+
+}  // namespace pg

@@ -1,0 +1,225 @@
+#include "pg/runtime/window.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace pg {
+
+namespace {
+
+std::optional<int> mapKey(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return key::A + int(k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return key::Digit0 + int(k - SDLK_0);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return key::Digit0 + 1 + int(k - SDLK_KP_1);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return key::F1 + int(k - SDLK_F1);
+    switch (k) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK: return key::Back;
+        case SDLK_MENU:
+        case SDLK_APPLICATION: return key::Menu;
+        case SDLK_AC_SEARCH: return key::Search;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return key::Enter;
+        case SDLK_BACKSPACE: return key::Backspace;
+        case SDLK_TAB: return key::Tab;
+        case SDLK_SPACE: return key::Space;
+        case SDLK_LEFT: return key::Left;
+        case SDLK_UP: return key::Up;
+        case SDLK_RIGHT: return key::Right;
+        case SDLK_DOWN: return key::Down;
+        case SDLK_KP_0: return key::Digit0;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureW = 0, textureH = 0;
+    std::optional<SDL_FingerID> finger;   // the finger acting as the pointer
+
+    ~Impl() {
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void drawableSize(int& w, int& h) const {
+        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
+    }
+
+    // Mouse positions come in window units, which differ from pixels on high-density screens.
+    void toPixels(int wx, int wy, InputEvent& e) const {
+        int ww = 1, wh = 1, pw = 1, ph = 1;
+        SDL_GetWindowSize(window, &ww, &wh);
+        drawableSize(pw, ph);
+        e.x = ww > 0 ? wx * double(pw) / ww : wx;
+        e.y = wh > 0 ? wy * double(ph) / wh : wy;
+    }
+
+    void fingerToPixels(const SDL_TouchFingerEvent& f, InputEvent& e) const {
+        int pw = 0, ph = 0;
+        drawableSize(pw, ph);
+        e.x = f.x * pw;
+        e.y = f.y * ph;
+    }
+
+    // Converts one SDL event; false for events the runtime does not use.
+    bool translate(const SDL_Event& ev, InputEvent& out) {
+        out = InputEvent{};
+        using K = InputEvent::Kind;
+        switch (ev.type) {
+            case SDL_QUIT: out.kind = K::Quit; return true;
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = K::FocusGained; return true;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED: out.kind = K::FocusLost; return true;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED: out.kind = K::Exposed; return true;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        out.kind = K::Resized;
+                        drawableSize(out.width, out.height);
+                        return true;
+                    default: return false;
+                }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; SDL's mouse copies of them are dropped.
+                if (ev.button.button != SDL_BUTTON_LEFT || ev.button.which == SDL_TOUCH_MOUSEID) return false;
+                out.kind = ev.type == SDL_MOUSEBUTTONDOWN ? K::PointerDown : K::PointerUp;
+                toPixels(ev.button.x, ev.button.y, out);
+                return true;
+            case SDL_MOUSEMOTION:
+                if (ev.motion.which == SDL_TOUCH_MOUSEID) return false;
+                out.kind = K::PointerMove;
+                toPixels(ev.motion.x, ev.motion.y, out);
+                return true;
+            case SDL_FINGERDOWN:
+                if (finger) return false;
+                finger = ev.tfinger.fingerId;
+                out.kind = K::PointerDown;
+                fingerToPixels(ev.tfinger, out);
+                return true;
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
+                if (!finger || *finger != ev.tfinger.fingerId) return false;
+                out.kind = ev.type == SDL_FINGERUP ? K::PointerUp : K::PointerMove;
+                if (ev.type == SDL_FINGERUP) finger.reset();
+                fingerToPixels(ev.tfinger, out);
+                return true;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                auto code = mapKey(ev.key.keysym.sym);
+                if (!code || (ev.key.repeat && *code != key::Backspace)) return false;
+                out.kind = ev.type == SDL_KEYDOWN ? K::KeyDown : K::KeyUp;
+                out.keyCode = *code;
+                return true;
+            }
+            case SDL_TEXTINPUT:
+                out.kind = K::TextInput;
+                out.text = ev.text.text;
+                return true;
+            default: return false;
+        }
+    }
+};
+
+std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string* error) {
+    auto fail = [&](const char* what) -> std::unique_ptr<Window> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    if (width <= 0 || height <= 0) {
+        if (error) *error = "window size must be positive";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
+    auto impl = std::make_unique<Impl>();
+    // Without a display SDL falls back to drivers that show nothing; those count only when
+    // asked for by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+        if (error) *error = "no display (SDL video driver \"" + driver + "\")";
+        return nullptr;
+    }
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) return fail("cannot open a window");
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) return fail("cannot create a renderer");
+    SDL_StopTextInput();   // SDL starts with text input on
+    return std::unique_ptr<Window>(new Window(std::move(impl)));
+}
+
+Window::Window(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Window::~Window() = default;
+
+int Window::width() const {
+    int w = 0, h = 0;
+    impl_->drawableSize(w, h);
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    impl_->drawableSize(w, h);
+    return h;
+}
+
+bool Window::poll(InputEvent& out) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev))
+        if (impl_->translate(ev, out)) return true;
+    return false;
+}
+
+bool Window::waitEvent(InputEvent& out, int timeoutMs) {
+    const Uint64 deadline = SDL_GetTicks64() + Uint64(std::max(0, timeoutMs));
+    SDL_Event ev;
+    while (true) {
+        Uint64 now = SDL_GetTicks64();
+        int left = now >= deadline ? 0 : int(deadline - now);
+        if (!SDL_WaitEventTimeout(&ev, left)) return false;
+        if (impl_->translate(ev, out)) return true;
+        if (left == 0) return poll(out);
+    }
+}
+
+void Window::present(const PixelBuffer& frame) {
+    if (frame.empty()) return;
+    Impl& w = *impl_;
+    if (!w.texture || w.textureW != frame.width || w.textureH != frame.height) {
+        if (w.texture) SDL_DestroyTexture(w.texture);
+        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                      frame.height);
+        w.textureW = w.texture ? frame.width : 0;
+        w.textureH = w.texture ? frame.height : 0;
+        if (!w.texture) return;
+        SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
+    }
+    SDL_UpdateTexture(w.texture, nullptr, frame.pixels.data(), frame.width * 4);
+    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(w.renderer);
+    SDL_Rect dst{0, 0, frame.width, frame.height};
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
+    SDL_RenderPresent(w.renderer);
+}
+
+void Window::setTextInput(bool on) {
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+}  // namespace pg
