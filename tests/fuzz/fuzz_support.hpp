@@ -21,7 +21,11 @@ namespace pgfuzz {
 
 inline const std::filesystem::path& scratch() {
     static const std::filesystem::path dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pg-fuzz-XXXXXX").string();
+        // In memory where there is such a folder: stores sync every write, which a disk makes slow.
+        std::error_code ec;
+        const auto base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                         : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "pg-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         std::atexit([] {
             std::error_code ec;

@@ -1,5 +1,5 @@
 // Any bytes as what the device hands the host: a push token, a push message and a launch
-// payload (the input's first line, its second line, and the rest), through the host's push
+// payload (from the input's first line, its second line, and the rest), through the host's push
 // helper. Whatever comes, the token never reaches the log, and only a web address is opened.
 #include "android_pns_helper.hpp"
 #include "fuzz_support.hpp"
@@ -19,7 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto [token, message, launch] = pgfuzz::parts<3>(pgfuzz::text(data, size));
+    auto [tail, message, launch] = pgfuzz::parts<3>(pgfuzz::text(data, size));
+    // A prefix no message of the program holds, so that the token found in the log is a leak.
+    const std::string token = "q7Zt" + std::string(tail);
     pgtest::Harness h;
     {
         // Everything the helper starts (its store, the token's report) belongs to this domain,
@@ -28,14 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pg::Domain::Scope inside(device);
         auto& helper = host::AndroidPNSHelper::getInstance();
         helper.initPNS("app", "1.0", "production");
-        pg::PushClient::injectToken(std::string(token));
+        pg::PushClient::injectToken(token);
         pg::PushClient::injectMessage(message);
         pg::PushClient::injectLaunch(std::string(launch));
         helper.getBadge();
         host::AndroidPNSHelper::reset();
         device.teardown();
     }
-    if (token.size() >= 8)
+    const bool elsewhere = message.find(token) != std::string_view::npos || launch.find(token) != std::string_view::npos;
+    if (!elsewhere)
         for (const std::string& line : pg::log::recent())
             if (line.find(token) != std::string::npos) __builtin_trap();
     for (const std::string& address : pg::Browser::opened())

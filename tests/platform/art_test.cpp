@@ -47,6 +47,7 @@ TEST(ArtLibrary, MalformedArtNamesTheFileTheSymbolAndTheField) {
         {R"({"sounds": {"Z": {"duration": -1}}})", "symbol \"Z\": field \"duration\""},
         {R"({"include": ["missing-file.json"]})", "field \"include\""},
         {std::string("{\"symbols\": {}}\0{", 16), "is not valid JSON"},
+        {R"({"symbols": 2e94967296})", "is not valid JSON"},
         // Numbers that do not fit what they become.
         {R"({"symbols": {"S": {"children": [{"text": "x", "maxChars": 1e300}]}}})", "field \"maxChars\""},
         {R"({"symbols": {"S": {"children": [{"rect": [0, 0, 1, 1], "x": -1e300}]}}})", "field \"x\""},

@@ -365,6 +365,8 @@ void ArtLibrary::merge(const std::string& jsonText, const std::string& fileName,
         throw ArtError(fileName + ": is not valid JSON (" + e.what() + ")");
     } catch (const json::parse_error& e) {
         throw ArtError(fileName + ": is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        throw ArtError(fileName + ": is not valid JSON (a number out of range)");
     }
     if (!root.is_object()) throw ArtError(fileName + ": must hold a JSON object");
     if (root.contains("include")) {
