@@ -1,6 +1,9 @@
 #include "data_isolation.hpp"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,6 +29,17 @@ std::string describeDirectory(const fs::path& dir) {
                std::to_string(st.st_mtim.tv_nsec) + "\n";
     }
     return out;
+}
+
+// A copy of the program running on the real data directory (it holds the directory's lock)
+// writes there on its own; a change then says nothing about the test. Looking leaves no trace:
+// the lock file is not created, only tried.
+bool programRunsOn(const fs::path& dir) {
+    int fd = ::open((dir / ".lock").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
 }
 }  // namespace
 
@@ -58,7 +72,7 @@ void DataIsolation::OnTestStart(const ::testing::TestInfo& test) {
 
 void DataIsolation::OnTestEnd(const ::testing::TestInfo&) {
     std::string now = describeDirectory(real_);
-    if (now != seen_)
+    if (now != seen_ && !programRunsOn(real_))
         ADD_FAILURE() << "the test wrote into the real data directory " << real_ << "; before:\n"
                       << seen_ << "after:\n"
                       << now;

@@ -2,7 +2,8 @@
 // Keeps every test away from the user's own data. Each test gets a folder of its own under one
 // scratch folder of the run: the save stores, the analytics log and the settings file go there
 // (the data directory's default points into it), and so do temporary files. The real data
-// directory is watched: a test after which it changed fails.
+// directory is watched: a test after which it changed fails (unless a copy of the program runs
+// on it meanwhile, which writes there itself).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -93,9 +93,14 @@ void RasterCanvas::drawText(std::string_view utf8, const Rect& box, const TextSt
 
 void RasterCanvas::pushClip(const Rect& r) {
     auto edge = [](double v) { return int(std::floor(raster::clampCoord(v) + 0.5)); };
+    // A NaN edge clips everything away, and is never made an integer.
     bool bad = r.empty() || std::isnan(r.x) || std::isnan(r.y) || std::isnan(r.right()) || std::isnan(r.bottom());
+    if (bad) {
+        s_->clips.push_back(IRect{});
+        return;
+    }
     IRect c{edge(r.x), edge(r.y), edge(r.right()), edge(r.bottom())};
-    s_->clips.push_back(bad ? IRect{} : c.intersect(s_->clip()));
+    s_->clips.push_back(c.intersect(s_->clip()));
 }
 
 void RasterCanvas::popClip() {
