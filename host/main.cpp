@@ -31,6 +31,14 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.dataDir.empty()) pg::SaveStore::setDataDirectory(o.dataDir);
+    // A second copy on the same data directory stops here: running on without saving would let
+    // the player earn progress that is silently lost.
+    std::string inUse;
+    auto dataLock = pg::DataDirectoryLock::take(pg::SaveStore::dataDirectory(), &inUse);
+    if (!dataLock) {
+        std::cerr << "petalgrove: " << inUse << "; close it first, or start this one with another --data-dir\n";
+        return 3;
+    }
     if (!pg::loadDefaultSettings()) {
         std::cerr << "petalgrove: the package's default settings cannot be read (see the warning above)\n";
         return 2;

@@ -80,6 +80,8 @@ TEST(Json, RejectsBadInput) {
         {"[1,2,]", "trailing comma"},
         {R"({"a":1} x)", "trailing garbage"},
         {"[1] [2]", "two values"},
+        {std::string("{\"a\":1}\0garbage", 15), "a NUL byte and garbage after the document"},
+        {std::string("[1]\0", 4), "a NUL byte after the document"},
         {R"({"a":1)", "unterminated"},
         {"\"\xFF\"", "bad UTF-8"},
         {deep65, "too deep"},
@@ -94,6 +96,25 @@ TEST(Json, RejectsBadInput) {
     }
     // Brackets inside strings do not count as depth.
     EXPECT_NO_THROW(pg::parseJson("[\"" + std::string(100, '[') + "\\\"[[[\"]"));
+}
+
+// The text may be a store holding a device token: an error says where, never what.
+TEST(Json, ErrorsNeverQuoteTheText) {
+    const std::string cases[] = {
+        R"({"token":"SECRET-abc)",       // cut inside a string
+        R"({"token":SECRET})",           // a bare word
+        R"({"token":"SECRET\q"})",      // a bad escape
+        "{\"token\":\"SECRET\xFF\xFE\"}",  // bad UTF-8
+        R"({"n":1e999999})",             // a number out of range
+        R"({"a":1} SECRET)",             // trailing text
+    };
+    for (const std::string& text : cases) {
+        std::string error;
+        ASSERT_FALSE(pg::tryParseJson(text, &error).has_value()) << text;
+        EXPECT_EQ(error.find("SECRET"), std::string::npos) << error;
+        EXPECT_EQ(error.find("999"), std::string::npos) << error;
+        for (unsigned char c : error) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << error;
+    }
 }
 
 TEST(Json, LimitsAreTheCallers) {

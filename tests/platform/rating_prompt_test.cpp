@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <fstream>
+
 #include "harness.hpp"
 #include "pg/services/browser.hpp"
 #include "pg/services/save_store.hpp"
@@ -161,4 +164,21 @@ TEST_F(RatingPromptTest, AutomaticPromptingOnlyWhenSwitchedOn) {
     }
 }
 
+}  // namespace
+
+namespace {
+// A hand-edited store: counts far beyond what an int or the day count holds read as bounded counts.
+TEST_F(RatingPromptTest, HugeStoredCountsStayWithinRange) {
+    for (const char* count : {"1e300", "-1e300", "\"9e18\"", "4294967296"}) {
+        pg::SaveStore::closeAll();
+        std::ofstream(dir / "ratingPrompt.json")
+            << R"({"version":"1.1","firstUseDay":)" << count << R"(,"uses":)" << count << R"(,"events":)" << count << "}";
+        auto p = std::make_shared<RatingPrompt>(config({.eventsUntilPrompt = 5}));
+        p->countEvent();
+        const bool negative = count[0] == '-';
+        EXPECT_EQ(p->eventCount(), negative ? INT_MIN : INT_MAX) << count;
+        EXPECT_EQ(p->useCount(), negative ? INT_MIN : INT_MAX) << count;
+        EXPECT_GE(p->daysSinceFirstUse(), 0) << count;
+    }
+}
 }  // namespace

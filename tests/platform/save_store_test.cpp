@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "pg/base/json.hpp"
 #include "pg/base/log.hpp"
 #include "pg/display/domain.hpp"
 #include "pg/runtime/app.hpp"
@@ -151,6 +153,93 @@ TEST_F(SaveStoreTest, DamagedFileIsSetAsideAndTheStoreStartsEmpty) {
     SaveStore::open("save");
     EXPECT_EQ(readFile(dir / "save.json.damaged-1"), "\"text\"");
     EXPECT_EQ(readFile(dir / "save.json.damaged-2"), "again bad");
+}
+
+// The push store holds the device token: a warning about a damaged file says which file, how big
+// and where it broke, and quotes nothing of it (raw bytes included).
+TEST_F(SaveStoreTest, DamageIsReportedByFileSizeAndPlaceNeverByContent) {
+    struct Case {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {R"({"regId":"TOKEN-4f9a:APA91b)", "byte 27"},          // cut in the middle of the token
+        {"{\"regId\":\"TOKEN\xFF\xFE\x01\"}", "byte 15"},       // raw invalid bytes
+        {R"({"regId":"TOKEN"} TOKEN)", "byte 18"},              // text after the object
+    };
+    for (const Case& c : cases) {
+        SaveStore::closeAll();
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        writeFile(dir / "gcmSO.json", c.text);
+        pg::log::clearRecent();
+        SaveStore::open("gcmSO");
+        auto lines = pg::log::recent();
+        ASSERT_EQ(lines.size(), 1u) << c.text;
+        const std::string& line = lines[0];
+        EXPECT_NE(line.find("gcmSO.json, " + std::to_string(c.text.size()) + " bytes"), std::string::npos) << line;
+        EXPECT_NE(line.find(c.where), std::string::npos) << line;
+        EXPECT_EQ(line.find("TOKEN"), std::string::npos) << line;
+        for (unsigned char ch : line) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << line;
+    }
+}
+
+TEST_F(SaveStoreTest, StoreFilesAreReadableByTheirOwnerOnly) {
+    const fs::path file = dir / "gcmSO.json";
+    writeFile(file, R"({"regId":"old"})");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    auto s = SaveStore::open("gcmSO");
+    s->set("regId", "new");
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Two processes on one directory (the lock keeps two copies of the program apart, but nothing
+// else stops them): every flush of both succeeds and every read of the live file is whole.
+TEST_F(SaveStoreTest, TwoProcessesFlushingOneStoreNeverShareATemporaryFile) {
+    constexpr int kFlushes = 300;
+    auto flushMany = [](const std::string& fill) {
+        auto s = SaveStore::open("shared");
+        int failed = 0;
+        for (int i = 0; i < kFlushes; ++i) {
+            s->set("n", i);
+            s->set("fill", fill);
+            if (!s->flush()) ++failed;
+        }
+        return failed;
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(std::min(flushMany(std::string(20000, 'c')), 100));
+    int failed = flushMany(std::string(100, 'p'));
+    int torn = 0;
+    for (int i = 0; i < kFlushes; ++i)
+        if (!pg::tryParseJson(readFile(dir / "shared.json"))) ++torn;
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "flushes that failed in the other process";
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(torn, 0);
+    for (const auto& e : fs::directory_iterator(dir)) EXPECT_EQ(e.path().filename(), "shared.json") << "left behind";
+}
+
+TEST_F(SaveStoreTest, ASecondLockOfTheDataDirectoryIsRefusedAndTheFirstClearsWhatKillsLeft) {
+    fs::create_directories(dir);
+    const std::vector<std::string> stale = {"save.json.tmp", "save.json.tmp-a1B2c3"};
+    const std::vector<std::string> kept = {"save.json", "save.json.damaged-1", "notes.tmp", "x.json.tmp-a.json",
+                                           "x.json.tmp-abcdef.json"};
+    for (const auto& name : stale) writeFile(dir / name, "{");
+    for (const auto& name : kept) writeFile(dir / name, "{}");
+
+    auto first = pg::DataDirectoryLock::take(dir);
+    ASSERT_TRUE(first);
+    for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+
+    std::string why;
+    EXPECT_FALSE(pg::DataDirectoryLock::take(dir, &why));
+    EXPECT_NE(why.find(dir.string() + " is in use"), std::string::npos) << why;
+    first.reset();
+    EXPECT_TRUE(pg::DataDirectoryLock::take(dir));
 }
 
 TEST_F(SaveStoreTest, NamesNeverLeaveTheDataDirectoryAndStayDistinct) {

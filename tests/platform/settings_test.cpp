@@ -88,6 +88,17 @@ TEST_F(SettingsTest, BadFileIsRejectedWholeWithoutLoggingValues) {
     }
 }
 
+TEST_F(SettingsTest, AFileThatIsNoFileOrTooLargeIsRefusedBeforeItIsRead) {
+    write("{\"server\":\"" + std::string(300 * 1024, 'x') + "\"}");
+    for (const fs::path& bad : {fs::path("/dev/zero"), file}) {
+        pg::log::clearRecent();
+        EXPECT_FALSE(Settings::instance().loadFile(bad)) << bad;
+        ASSERT_EQ(pg::log::recent().size(), 1u);
+        EXPECT_NE(pg::log::recent()[0].find(bad.string()), std::string::npos) << pg::log::recent()[0];
+    }
+    EXPECT_EQ(get("server"), "https://default.example");
+}
+
 TEST_F(SettingsTest, PackageDefaultsMustBeThereAndLieUnderTheSettingsFile) {
     EXPECT_FALSE(Settings::instance().loadDefaults(dir / "absent.json"));
     ASSERT_EQ(pg::log::recent().size(), 1u);

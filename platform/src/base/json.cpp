@@ -20,12 +20,14 @@ std::size_t lineAt(std::string_view text, std::size_t offset) {
                      offset, line);
 }
 
-// Depth is checked before the parser sees the text, so "[[[[…" never builds a deep tree.
-void checkDepth(std::string_view text, int maxDepth) {
+// Checked before the parser sees the text, so "[[[[…" never builds a deep tree. The parser itself
+// would end the document at a NUL byte and drop whatever follows.
+void checkShape(std::string_view text, int maxDepth) {
     int depth = 0;
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char c = text[i];
+        if (c == '\0') fail(text, i, "a NUL byte");
         if (inString) {
             if (c == '\\')
                 ++i;
@@ -41,14 +43,18 @@ void checkDepth(std::string_view text, int maxDepth) {
     }
 }
 
-// nlohmann's messages start with "[json.exception.…] parse error at line L, column C: ".
-std::string plainMessage(const std::string& what) {
-    std::string s = what;
+// nlohmann's messages start with "[json.exception.…] parse error at line L, column C: " and may
+// end with "; last read: '…'", a piece of the text. The text can hold a secret or raw bytes, so
+// no part of it is kept.
+std::string plainMessage(const nlohmann::detail::exception& ex) {
+    if (ex.id == 406) return "a number out of range";
+    std::string s = ex.what();
     if (s.rfind("[json.exception.", 0) == 0) s.erase(0, s.find("] ") + 2);
     if (s.rfind("parse error", 0) == 0) {
         std::size_t colon = s.find(": ");
         if (colon != std::string::npos) s.erase(0, colon + 2);
     }
+    if (std::size_t quote = s.find("; last read:"); quote != std::string::npos) s.erase(quote);
     return s;
 }
 
@@ -74,7 +80,7 @@ public:
     bool start_array(std::size_t) override { return open(Value::array()); }
     bool end_array() override { return close(); }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-        fail(text_, position > 0 ? position - 1 : 0, plainMessage(ex.what()));
+        fail(text_, position > 0 ? position - 1 : 0, plainMessage(ex));
     }
 
 private:
@@ -199,12 +205,16 @@ void write(const Value& v, std::vector<const void*>& open, std::string& out) {
 
 }  // namespace
 
-Value parseJson(std::string_view text, const ParseLimits& limits) {
+void checkJsonText(std::string_view text, const ParseLimits& limits) {
     if (text.size() > limits.maxBytes)
         throw ParseError("JSON: " + std::to_string(text.size()) + " bytes is more than the limit of " +
                              std::to_string(limits.maxBytes),
                          limits.maxBytes, lineAt(text, limits.maxBytes));
-    checkDepth(text, limits.maxDepth);
+    checkShape(text, limits.maxDepth);
+}
+
+Value parseJson(std::string_view text, const ParseLimits& limits) {
+    checkJsonText(text, limits);
     Builder builder(text);
     nlohmann::json::sax_parse(text.begin(), text.end(), &builder);
     return builder.result();

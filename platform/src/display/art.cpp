@@ -1,12 +1,15 @@
 #include "pg/display/art.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <functional>
+#include <cmath>
+#include <cstdint>
+#include <new>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 
+#include "pg/base/json.hpp"
 #include "pg/base/log.hpp"
+#include "pg/base/read_file.hpp"
 #include "pg/display/button.hpp"
 #include "pg/display/clip.hpp"
 #include "pg/display/domain.hpp"
@@ -29,11 +32,41 @@ struct Where {
     }
 };
 
+// Limits on what one library may hold, far above what any module's art needs, so that a damaged
+// or hostile file fails its load instead of taking the memory or the stack.
+constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;   // one file
+constexpr std::size_t kMaxTotalBytes = std::size_t{4} << 20;  // a file and everything it includes
+constexpr int kMaxJsonDepth = 32;
+constexpr int kMaxIncludeDepth = 8;
+constexpr std::size_t kMaxSymbols = 10000;
+constexpr int kMaxFrames = 100000;                 // one symbol
+constexpr std::int64_t kMaxTotalFrames = 200000;  // every symbol together
+constexpr std::size_t kMaxPlacements = 50000;
+constexpr int kMaxNesting = 64;                    // symbols inside symbols
+// Every number of the art lies in this range, so that nothing derived from one (a pixel
+// position, a count) overflows when it is made whole.
+constexpr double kMaxMagnitude = 1e6;
+
 double number(const json& j, const char* key, double fallback, const Where& w) {
     if (!j.contains(key)) return fallback;
     const auto& v = j[key];
     if (!v.is_number()) w.fail(key, "must be a number");
-    return v.get<double>();
+    double d = v.get<double>();
+    if (!(std::abs(d) <= kMaxMagnitude)) w.fail(key, "must be a number from -1000000 to 1000000");
+    return d;
+}
+
+// A whole JSON number from lo to hi, or nothing (another kind of value, a fraction, out of range).
+std::optional<int> wholeIn(const json& v, int lo, int hi) {
+    if (v.is_number_unsigned()) {
+        auto n = v.get<std::uint64_t>();
+        if (n > std::uint64_t(std::max(hi, 0)) || std::int64_t(n) < lo) return std::nullopt;
+        return int(n);
+    }
+    if (!v.is_number_integer()) return std::nullopt;
+    auto n = v.get<std::int64_t>();
+    if (n < lo || n > hi) return std::nullopt;
+    return int(n);
 }
 
 bool boolean(const json& j, const char* key, bool fallback, const Where& w) {
@@ -121,16 +154,19 @@ Placement readPlacement(const json& j, int frames, const Where& w) {
     p.last = frames;
     if (j.contains("frames")) {
         const auto& f = j["frames"];
-        if (f.is_number_integer()) {
-            p.first = p.last = f.get<int>();
-        } else if (f.is_array() && f.size() == 2 && f[0].is_number_integer() && f[1].is_number_integer()) {
-            p.first = f[0].get<int>();
-            p.last = f[1].get<int>();
+        std::optional<int> first, last;
+        if (f.is_number()) {
+            first = last = wholeIn(f, 1, frames);
+        } else if (f.is_array() && f.size() == 2) {
+            first = wholeIn(f[0], 1, frames);
+            last = wholeIn(f[1], 1, frames);
         } else {
             w.fail("frames", "must be a frame number or [first, last]");
         }
-        if (p.first < 1 || p.last < p.first || p.last > frames)
-            w.fail("frames", "span " + std::to_string(p.first) + "-" + std::to_string(p.last) + " is outside frames 1-" + std::to_string(frames));
+        if (!first || !last || *last < *first)
+            w.fail("frames", "must be a span of whole frames within 1-" + std::to_string(frames));
+        p.first = *first;
+        p.last = *last;
     }
     p.visible = boolean(j, "visible", true, w);
     p.stopped = boolean(j, "stopped", false, w);
@@ -144,10 +180,11 @@ Placement readPlacement(const json& j, int frames, const Where& w) {
     if (j.contains("keys")) {
         if (!j["keys"].is_array()) w.fail("keys", "must be a list");
         for (auto& kj : j["keys"]) {
-            if (!kj.is_object() || !kj.contains("frame") || !kj["frame"].is_number_integer()) w.fail("keys", "each key needs a whole \"frame\"");
+            if (!kj.is_object() || !kj.contains("frame")) w.fail("keys", "each key needs a whole \"frame\"");
+            auto frame = wholeIn(kj["frame"], p.keys.back().frame + 1, p.last);
+            if (!frame) w.fail("keys", "key frames must be whole and rise within the span");
             Placement::Key k = readKey(kj, p.keys.back(), w);
-            k.frame = kj["frame"].get<int>();
-            if (k.frame <= p.keys.back().frame || k.frame > p.last) w.fail("keys", "key frames must rise within the span");
+            k.frame = *frame;
             p.keys.push_back(k);
         }
     }
@@ -190,80 +227,154 @@ Placement readPlacement(const json& j, int frames, const Where& w) {
     return p;
 }
 
-std::vector<Placement> readList(const json& j, const char* key, int frames, const Where& w) {
+std::vector<Placement> readList(const json& j, const char* key, int frames, std::size_t& placements, const Where& w) {
     std::vector<Placement> out;
     if (!j.contains(key)) return out;
     if (!j[key].is_array()) w.fail(key, "must be a list");
-    for (auto& c : j[key]) out.push_back(readPlacement(c, frames, w));
+    for (auto& c : j[key]) {
+        if (++placements > kMaxPlacements) w.fail(key, "the art places more than " + std::to_string(kMaxPlacements) + " children");
+        out.push_back(readPlacement(c, frames, w));
+    }
     return out;
+}
+
+// An include names a file inside the package folder (the folder of the file first loaded): no
+// absolute path, no way out through "..", none through a link.
+std::filesystem::path includePath(const std::filesystem::path& root, const std::filesystem::path& baseDir,
+                                  const std::string& name, const Where& w) {
+    std::filesystem::path given(name);
+    if (name.empty() || given.is_absolute()) w.fail("include", "must name a file inside the package folder");
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::weakly_canonical(baseDir / given, ec);
+    std::filesystem::path inside = path.lexically_relative(root);
+    if (ec || inside.empty() || *inside.begin() == "..")
+        w.fail("include", "must name a file inside the package folder");
+    return path;
+}
+
+std::string readArtFile(const std::filesystem::path& path, std::size_t limit, const Where& w, const char* field) {
+    std::string problem;
+    auto text = readFileLimited(path, limit, &problem);
+    if (!text) {
+        if (*field) w.fail(field, path.string() + " " + problem);
+        throw ArtError(path.string() + ": " + problem);
+    }
+    return std::move(*text);
 }
 
 }  // namespace
 
+// What one load has used so far, across the file and its includes.
+struct ArtLibrary::Loading {
+    std::filesystem::path root;
+    std::size_t bytes = 0;
+    std::int64_t frames = 0;
+    std::size_t placements = 0;
+};
+
 std::shared_ptr<ArtLibrary> ArtLibrary::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ArtError(file.string() + ": cannot be read");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return parse(ss.str(), file.string(), file.parent_path());
+    std::string name = file.string();
+    return parse(readArtFile(file, kMaxFileBytes, Where{name, ""}, ""), name, file.parent_path());
 }
 
 std::shared_ptr<ArtLibrary> ArtLibrary::parse(std::string_view jsonText, const std::string& fileName,
                                               const std::filesystem::path& baseDir) {
     auto lib = std::make_shared<ArtLibrary>();
-    lib->merge(std::string(jsonText), fileName, baseDir, 0);
-    // Every symbol instance must name a symbol of the library.
-    for (auto& [name, def] : lib->symbols_) {
-        Where w{fileName, name};
-        for (auto* list : {&def.children, &def.up, &def.over, &def.down, &def.hit})
-            for (auto& p : *list)
-                if (p.kind == Placement::Kind::Symbol && !lib->symbols_.count(p.symbol))
-                    w.fail("symbol", "names \"" + p.symbol + "\", which the library does not have");
+    try {
+        std::error_code ec;
+        Loading loading{std::filesystem::weakly_canonical(baseDir.empty() ? "." : baseDir, ec)};
+        lib->merge(std::string(jsonText), fileName, baseDir, loading, 0);
+        // Every symbol instance must name a symbol of the library.
+        for (auto& [name, def] : lib->symbols_) {
+            Where w{fileName, name};
+            for (auto* list : {&def.children, &def.up, &def.over, &def.down, &def.hit})
+                for (auto& p : *list)
+                    if (p.kind == Placement::Kind::Symbol && !lib->symbols_.count(p.symbol))
+                        w.fail("symbol", "names \"" + p.symbol + "\", which the library does not have");
+        }
+        lib->refuseCycles(fileName);
+    } catch (const std::bad_alloc&) {
+        throw ArtError(fileName + ": needs more memory than there is");
     }
-    lib->refuseCycles(fileName);
     return lib;
 }
 
-// A symbol that holds itself, however deep, would be made without end.
+// A symbol that holds itself, however deep, would be made without end; one nested too deeply
+// would be made by too deep a recursion. The walk keeps its own stack, so no chain of symbols
+// reaches the depth of the thread's.
 void ArtLibrary::refuseCycles(const std::string& fileName) const {
     enum class Mark { Open, Done };
-    std::map<std::string, Mark, std::less<>> marks;
-    std::vector<std::string> path;
-    std::function<void(const std::string&)> visit = [&](const std::string& name) {
-        if (auto it = marks.find(name); it != marks.end()) {
-            if (it->second == Mark::Done) return;
-            std::string chain;
-            for (auto at = std::find(path.begin(), path.end(), name); at != path.end(); ++at) chain += *at + " > ";
-            Where{fileName, name}.fail("symbol", "holds itself (" + chain + name + ")");
-        }
-        marks[name] = Mark::Open;
-        path.push_back(name);
-        const SymbolDef& def = symbols_.at(name);
+    std::map<std::string_view, Mark, std::less<>> marks;
+    std::map<std::string_view, int, std::less<>> depth;   // the longest chain of symbols a symbol starts
+    struct Step {
+        const SymbolDef* def;
+        std::vector<std::string_view> inside;   // the symbols it places
+        std::size_t next = 0;
+    };
+    auto stepFor = [&](const SymbolDef& def) {
+        Step step{&def, {}};
         for (auto* list : {&def.children, &def.up, &def.over, &def.down, &def.hit})
             for (auto& p : *list)
-                if (p.kind == Placement::Kind::Symbol) visit(p.symbol);
-        path.pop_back();
-        marks[name] = Mark::Done;
+                if (p.kind == Placement::Kind::Symbol) step.inside.push_back(p.symbol);
+        return step;
     };
-    for (auto& entry : symbols_) visit(entry.first);
+    for (auto& entry : symbols_) {
+        if (marks.count(entry.first)) continue;
+        std::vector<Step> path;
+        marks[entry.first] = Mark::Open;
+        path.push_back(stepFor(entry.second));
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.next == top.inside.size()) {
+                int most = 0;
+                for (std::string_view name : top.inside) most = std::max(most, depth[name]);
+                if (most + 1 > kMaxNesting)
+                    Where{fileName, top.def->name}.fail("symbol", "nests symbols more than " + std::to_string(kMaxNesting) + " deep");
+                depth[top.def->name] = most + 1;
+                marks[top.def->name] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            std::string_view name = top.inside[top.next++];
+            auto it = marks.find(name);
+            if (it != marks.end()) {
+                if (it->second == Mark::Done) continue;
+                std::string chain;
+                auto at = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.def->name == name; });
+                for (; at != path.end(); ++at) chain += at->def->name + " > ";
+                Where{fileName, std::string(name)}.fail("symbol", "holds itself (" + chain + std::string(name) + ")");
+            }
+            marks[name] = Mark::Open;
+            path.push_back(stepFor(symbols_.find(name)->second));
+        }
+    }
 }
 
-void ArtLibrary::merge(const std::string& jsonText, const std::string& fileName, const std::filesystem::path& baseDir, int depth) {
+void ArtLibrary::merge(const std::string& jsonText, const std::string& fileName, const std::filesystem::path& baseDir,
+                       Loading& loading, int depth) {
     Where top{fileName, ""};
-    if (depth > 8) top.fail("include", "includes nest too deeply");
-    json root = json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) throw ArtError(fileName + ": is not valid JSON");
+    if (depth > kMaxIncludeDepth) top.fail("include", "includes nest too deeply");
+    loading.bytes += jsonText.size();
+    if (loading.bytes > kMaxTotalBytes)
+        top.fail("include", "the art and its includes are more than " + std::to_string(kMaxTotalBytes) + " bytes");
+    json root;
+    try {
+        checkJsonText(jsonText, {kMaxFileBytes, kMaxJsonDepth});
+        root = json::parse(jsonText);
+    } catch (const ParseError& e) {
+        throw ArtError(fileName + ": is not valid JSON (" + e.what() + ")");
+    } catch (const json::parse_error& e) {
+        throw ArtError(fileName + ": is not valid JSON (byte " + std::to_string(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        throw ArtError(fileName + ": is not valid JSON (a number out of range)");
+    }
     if (!root.is_object()) throw ArtError(fileName + ": must hold a JSON object");
     if (root.contains("include")) {
         if (!root["include"].is_array()) top.fail("include", "must be a list of file names");
         for (auto& inc : root["include"]) {
             if (!inc.is_string()) top.fail("include", "must be a list of file names");
-            auto path = baseDir / inc.get<std::string>();
-            std::ifstream in(path, std::ios::binary);
-            if (!in) top.fail("include", path.string() + " cannot be read");
-            std::stringstream ss;
-            ss << in.rdbuf();
-            merge(ss.str(), path.string(), path.parent_path(), depth + 1);
+            auto path = includePath(loading.root, baseDir, inc.get<std::string>(), top);
+            merge(readArtFile(path, kMaxFileBytes, top, "include"), path.string(), path.parent_path(), loading, depth + 1);
         }
     }
     if (root.contains("area")) {
@@ -298,28 +409,33 @@ void ArtLibrary::merge(const std::string& jsonText, const std::string& fileName,
                 const auto& b = s["button"];
                 if (!b.is_object()) w.fail("button", "must be an object of up, over, down and hit");
                 def.button = true;
-                def.up = readList(b, "up", 1, w);
-                def.over = readList(b, "over", 1, w);
-                def.down = readList(b, "down", 1, w);
-                def.hit = readList(b, "hit", 1, w);
+                def.up = readList(b, "up", 1, loading.placements, w);
+                def.over = readList(b, "over", 1, loading.placements, w);
+                def.down = readList(b, "down", 1, loading.placements, w);
+                def.hit = readList(b, "hit", 1, loading.placements, w);
             } else {
                 double frames = number(s, "frames", 1, w);
-                if (frames < 1 || frames != std::floor(frames) || frames > 100000) w.fail("frames", "must be a whole number from 1");
+                if (frames < 1 || frames != std::floor(frames) || frames > kMaxFrames)
+                    w.fail("frames", "must be a whole number from 1 to " + std::to_string(kMaxFrames));
                 def.frames = int(frames);
+                loading.frames += def.frames;
+                if (loading.frames > kMaxTotalFrames)
+                    w.fail("frames", "the art's symbols have more than " + std::to_string(kMaxTotalFrames) + " frames together");
                 def.frameLabels.assign(std::size_t(def.frames), "");
                 if (s.contains("labels")) {
                     if (!s["labels"].is_object()) w.fail("labels", "must map label names to frame numbers");
                     for (auto& [label, f] : s["labels"].items()) {
-                        if (!f.is_number_integer() || f.get<int>() < 1 || f.get<int>() > def.frames)
-                            w.fail("labels", "label \"" + label + "\" must name a frame from 1 to " + std::to_string(def.frames));
-                        def.frameLabels[std::size_t(f.get<int>() - 1)] = label;
+                        auto frame = wholeIn(f, 1, def.frames);
+                        if (!frame) w.fail("labels", "label \"" + label + "\" must name a frame from 1 to " + std::to_string(def.frames));
+                        def.frameLabels[std::size_t(*frame - 1)] = label;
                     }
                     for (int i = 1; i <= def.frames; ++i)
                         if (!def.frameLabels[std::size_t(i - 1)].empty()) def.labels.emplace_back(def.frameLabels[std::size_t(i - 1)], i);
                 }
-                def.children = readList(s, "children", def.frames, w);
+                def.children = readList(s, "children", def.frames, loading.placements, w);
             }
             symbols_[name] = std::move(def);
+            if (symbols_.size() > kMaxSymbols) w.fail("symbols", "the art has more than " + std::to_string(kMaxSymbols) + " symbols");
         }
     }
 }

@@ -57,10 +57,18 @@ bool editingText(const Stage& stage) {
     return box && box->input() && box->onStage();
 }
 
+// The clock reading `seconds` after `from`; a span longer than any run (or none) is for ever, so
+// that a huge value from the command line never overflows the clock.
+std::int64_t endAfter(std::int64_t from, double seconds) {
+    constexpr double kLongest = 1e9;
+    if (!(seconds > 0) || seconds > kLongest) return INT64_MAX;
+    return from + std::int64_t(seconds * 1e6);
+}
+
 int runHeadless(const PlayerOptions& o) {
     auto& rt = Runtime::get();
     auto& app = App::get();
-    std::int64_t end = o.seconds > 0 ? rt.now() + std::int64_t(o.seconds * 1e6) : INT64_MAX;
+    std::int64_t end = endAfter(rt.now(), o.seconds);
     while (!app.exitRequested() && rt.now() < end) {
         std::int64_t next = rt.nextDue();
         if (next == INT64_MAX) break;
@@ -80,7 +88,7 @@ int runWindowLoop(WindowPort& win, const std::function<std::int64_t()>& clockUs,
     stage.redrawAll();
     const std::int64_t base = rt.now(), origin = clockUs();
     auto realNow = [&] { return base + (clockUs() - origin); };
-    const std::int64_t end = seconds > 0 ? base + std::int64_t(seconds * 1e6) : INT64_MAX;
+    const std::int64_t end = endAfter(base, seconds);
     std::unique_ptr<RasterCanvas> canvas;
     std::int64_t drawnAt = base - kMinRedrawGapUs;
     bool quit = false, textInput = false;

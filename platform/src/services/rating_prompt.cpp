@@ -1,6 +1,8 @@
 #include "pg/services/rating_prompt.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 
 #include "pg/base/log.hpp"
@@ -38,10 +40,12 @@ std::int64_t dateAtStart() {
 
 std::shared_ptr<SaveStore> store() { return SaveStore::open(std::string(RatingPrompt::kStoreName)); }
 
-// A damaged or hand-edited store reads as 0 rather than as nonsense.
+// A damaged or hand-edited store reads as 0 rather than as nonsense, and a count beyond any real
+// one as the largest that still counts on.
 std::int64_t whole(std::string_view key) {
+    constexpr double kMost = 1e12;
     double d = store()->get(key).toNumber();
-    return std::isfinite(d) ? static_cast<std::int64_t>(d) : 0;
+    return std::isfinite(d) ? static_cast<std::int64_t>(std::clamp(d, -kMost, kMost)) : 0;
 }
 
 bool sameVersion(std::string_view key, const std::string& version) {
@@ -67,8 +71,8 @@ void RatingPrompt::countEvent() {
     if (autoPrompt_ && !showing_ && conditionsMet()) prompt();
 }
 
-int RatingPrompt::eventCount() const { return static_cast<int>(whole(kEvents)); }
-int RatingPrompt::useCount() const { return static_cast<int>(whole(kUses)); }
+int RatingPrompt::eventCount() const { return int(std::clamp<std::int64_t>(whole(kEvents), INT_MIN, INT_MAX)); }
+int RatingPrompt::useCount() const { return int(std::clamp<std::int64_t>(whole(kUses), INT_MIN, INT_MAX)); }
 
 std::int64_t RatingPrompt::daysSinceFirstUse() const {
     std::int64_t days = today() - whole(kFirstUseDay);

@@ -1,20 +1,23 @@
 #include "pg/services/save_store.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
+#include <new>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "pg/base/json.hpp"
 #include "pg/base/log.hpp"
+#include "pg/base/read_file.hpp"
 #include "pg/display/domain.hpp"
 #include "pg/runtime/app.hpp"
 
@@ -106,24 +109,36 @@ std::string fileNameFor(const std::string& name) {
 
 std::string errnoText() { return std::strerror(errno); }
 
-// Returns an empty string on success, else what failed.
+// A temporary file of ours: "<store file>.tmp-XXXXXX" (and the older fixed "<store file>.tmp").
+bool isTemporaryName(const std::string& name) {
+    constexpr std::string_view kMark = ".json.tmp";
+    std::size_t at = name.rfind(kMark);
+    if (at == std::string::npos) return false;
+    std::string_view rest = std::string_view(name).substr(at + kMark.size());
+    if (rest.empty()) return true;
+    return rest.size() == 7 && rest[0] == '-' &&
+           std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+// Returns an empty string on success, else what failed. Each write has a temporary file of its
+// own, so two writers of one store (two processes) never write into the same file, and the file
+// is readable by its owner only (mkostemp creates it 0600): a store may hold a device token.
 std::string writeAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temp = file;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + temp.string() + ": " + errnoText();
+    std::string temp = file.string() + ".tmp-XXXXXX";
+    int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return "cannot create a temporary file beside " + file.string() + ": " + errnoText();
     std::string error;
     for (std::size_t done = 0; done < text.size() && error.empty();) {
         ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n > 0)
             done += static_cast<std::size_t>(n);
         else if (n < 0 && errno != EINTR)
-            error = "cannot write " + temp.string() + ": " + errnoText();
+            error = "cannot write " + temp + ": " + errnoText();
     }
-    if (error.empty() && ::fsync(fd) != 0) error = "cannot sync " + temp.string() + ": " + errnoText();
-    if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp.string() + ": " + errnoText();
+    if (error.empty() && ::fsync(fd) != 0) error = "cannot sync " + temp + ": " + errnoText();
+    if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp + ": " + errnoText();
     if (error.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
-        error = "cannot rename " + temp.string() + ": " + errnoText();
+        error = "cannot rename " + temp + ": " + errnoText();
     if (!error.empty()) {
         ::unlink(temp.c_str());
         return error;
@@ -167,23 +182,59 @@ std::shared_ptr<SaveStore> SaveStore::open(const std::string& name) {
 void SaveStore::load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
+    // The file may hold a device token: what is reported is where it broke, never what it says.
     std::string problem;
-    std::ifstream in(file_, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        problem = "cannot be read";
-    } else if (auto parsed = tryParseJson(text.str(), &problem, kStoreLimits)) {
-        if (parsed->isObject()) {
-            data_ = *parsed;
-            return;
+    std::uintmax_t bytes = std::filesystem::file_size(file_, ec);
+    try {
+        if (auto text = readFileLimited(file_, kStoreLimits.maxBytes, &problem)) {
+            if (auto parsed = tryParseJson(*text, &problem, kStoreLimits)) {
+                if (parsed->isObject()) {
+                    data_ = *parsed;
+                    return;
+                }
+                problem = "it does not hold an object";
+            }
         }
-        problem = "it does not hold an object";
+    } catch (const std::bad_alloc&) {
+        problem = "it needs more memory than there is";
     }
     std::filesystem::path aside = setAsideName(file_);
     std::filesystem::rename(file_, aside, ec);
-    log::warn("save store \"" + name_ + "\" is damaged (" + problem + "); " +
+    log::warn("save store \"" + name_ + "\" (" + file_.filename().string() + ", " +
+              (bytes == std::uintmax_t(-1) ? std::string("size unknown") : std::to_string(bytes) + " bytes") +
+              ") is damaged: " + problem + "; " +
               (ec ? "could not move it aside: " + ec.message() : "kept as " + aside.string()) + "; starting empty");
+}
+
+std::unique_ptr<DataDirectoryLock> DataDirectoryLock::take(const std::filesystem::path& dir, std::string* why) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const std::filesystem::path file = dir / ".lock";
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Nothing shows that another copy runs; the stores report their own write failures.
+        log::warn("cannot lock the data directory " + dir.string() + ": " + errnoText());
+        return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(-1));
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK) {
+            if (why) *why = "the data directory " + dir.string() + " is in use by another running copy of the program";
+            return nullptr;
+        }
+        errno = err;
+        log::warn("cannot lock the data directory " + dir.string() + ": " + errnoText());
+        return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(-1));
+    }
+    // No other copy runs, so every temporary file here is one that a write cut short left.
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (isTemporaryName(entry.path().filename().string())) std::filesystem::remove(entry.path(), ec);
+    return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(fd));
+}
+
+DataDirectoryLock::~DataDirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 void SaveStore::setDataDirectory(std::filesystem::path dir) {

@@ -1,14 +1,20 @@
 #include "pg/services/settings.hpp"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <new>
 
 #include "pg/base/json.hpp"
 #include "pg/base/log.hpp"
+#include "pg/base/read_file.hpp"
 #include "pg/services/save_store.hpp"
 
 namespace pg {
+
+namespace {
+// A settings file is a flat object of a few dozen entries.
+constexpr std::size_t kMaxSettingsBytes = std::size_t{256} << 10;
+constexpr int kMaxSettingsDepth = 4;
+}  // namespace
 
 Settings& Settings::instance() {
     static Settings settings;
@@ -35,20 +41,20 @@ bool Settings::loadDefaults(const std::filesystem::path& file) {
 }
 
 bool Settings::read(const std::filesystem::path& file, Table& into) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        log::warn("settings file " + file.string() + " cannot be read; nothing of it is used");
+    std::string problem;
+    auto text = readFileLimited(file, kMaxSettingsBytes, &problem);
+    if (!text) {
+        log::warn("settings file " + file.string() + " " + problem + "; nothing of it is used");
         return false;
     }
     Value parsed;
     try {
-        parsed = parseJson(text.str());
+        parsed = parseJson(*text, {kMaxSettingsBytes, kMaxSettingsDepth});
     } catch (const ParseError& ex) {
-        // The parser's message may quote the text around the fault, which can be a secret.
-        log::warn("settings file " + file.string() + " cannot be read as JSON (line " + std::to_string(ex.line) +
-                  "); nothing of it is used");
+        log::warn("settings file " + file.string() + " cannot be read as JSON (" + ex.what() + "); nothing of it is used");
+        return false;
+    } catch (const std::bad_alloc&) {
+        log::warn("settings file " + file.string() + " needs more memory than there is; nothing of it is used");
         return false;
     }
     if (!parsed.isObject()) {

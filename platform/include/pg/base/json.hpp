@@ -25,10 +25,14 @@ struct ParseError : std::runtime_error {
     std::size_t line = 0;
 };
 
-// Any JSON value at the top. Too large, too deep, trailing text, bad UTF-8 → ParseError.
+// Any JSON value at the top. Too large, too deep, trailing text (a NUL byte included), bad UTF-8
+// → ParseError. No message quotes the text, which may hold a secret.
 Value parseJson(std::string_view text, const ParseLimits& limits = {});
 std::optional<Value> tryParseJson(std::string_view text, std::string* error = nullptr,
                                   const ParseLimits& limits = {});
+// The checks parseJson makes before parsing (size, depth, NUL bytes), for readers that build
+// their own tree from the text.
+void checkJsonText(std::string_view text, const ParseLimits& limits);
 
 // Compact. Undefined is skipped inside objects and written as null inside arrays (and at the top);
 // NaN and ±inf as null; numbers as formatNumber writes them; invalid UTF-8 as U+FFFD.

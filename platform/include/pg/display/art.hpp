@@ -3,7 +3,8 @@
 //
 //   {
 //     "area":    {"width": 800, "height": 480, "color": "#FFFFFF"},   the module's authored area
-//     "include": ["other.json"],                                      merged first (paths relative to this file)
+//     "include": ["other.json"],                                      merged first (paths relative to this file,
+//                                                                      inside the folder of the file loaded)
 //     "sounds":  {"TitleSound": {"duration": 8000, "timbre": "music:3", "gain": 0.4}},
 //     "symbols": {
 //       "IntroScreen": {"frames": 10, "labels": {"start": 1, "end": 5}, "children": [CHILD, ...]},
@@ -93,7 +94,9 @@ public:
     Argb areaColor() const { return areaColor_; }
 
 private:
-    void merge(const std::string& text, const std::string& fileName, const std::filesystem::path& baseDir, int depth);
+    struct Loading;
+    void merge(const std::string& text, const std::string& fileName, const std::filesystem::path& baseDir,
+               Loading& loading, int depth);
     void refuseCycles(const std::string& fileName) const;
     std::map<std::string, SymbolDef, std::less<>> symbols_;
     std::map<std::string, std::shared_ptr<const SoundAsset>, std::less<>> sounds_;

@@ -4,7 +4,8 @@
 // A store stays open (one object per name) until it is closed; the module's domain closes its
 // stores on unload, and the app flushes every store on deactivation. Writes are atomic, so a
 // failed flush never loses what was already on disk. A damaged file is renamed aside as
-// "<file>.damaged-<n>", a warning is logged, and the store starts empty.
+// "<file>.damaged-<n>", a warning naming the file, its size and where it broke (never what it
+// says) is logged, and the store starts empty. Store files are readable by their owner only.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -51,6 +52,23 @@ private:
     std::filesystem::path file_;
     Value data_ = Value::object();
     bool closed_ = false;
+};
+
+// The program holds this for its whole run, so that a second copy started on the same data
+// directory cannot write over the first one's stores (an flock on "<dir>/.lock").
+class DataDirectoryLock {
+public:
+    // Null, with *why, when another process holds the directory. Taking it also removes the
+    // temporary files that writes cut short (a kill during a flush) left behind. When the lock
+    // file cannot be made at all, a warning is logged and a lock that holds nothing is returned.
+    static std::unique_ptr<DataDirectoryLock> take(const std::filesystem::path& dir, std::string* why = nullptr);
+    ~DataDirectoryLock();
+    DataDirectoryLock(const DataDirectoryLock&) = delete;
+    DataDirectoryLock& operator=(const DataDirectoryLock&) = delete;
+
+private:
+    explicit DataDirectoryLock(int fd) : fd_(fd) {}
+    int fd_;
 };
 
 }  // namespace pg
