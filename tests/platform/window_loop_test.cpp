@@ -3,7 +3,11 @@
 #include <deque>
 
 #include "harness.hpp"
+#include "loopback_server.hpp"
 #include "pg/app.hpp"
+#include "pg/domain.hpp"
+#include "pg/fetch.hpp"
+#include "pg/http_client.hpp"
 #include "pg/player.hpp"
 #include "pg/text_box.hpp"
 #include "pg/window.hpp"
@@ -160,4 +164,24 @@ TEST_F(WindowLoopTest, TheAppsExitEndsTheLoopWithItsCode) {
     DelayedCall quit(30, [] { App::get().exit(3); });
     EXPECT_EQ(win.run(10.0), 3);
     EXPECT_LT(win.clock, 100'000);
+}
+
+TEST_F(WindowLoopTest, ARequestThatNeverCompletesHoldsNothingUp) {
+    pgtest::LoopbackServer server;
+    server.reply("/hang", {.body = "never", .delayMs = 600'000});
+    pg::Domain module("module", &pg::Domain::host());
+    std::shared_ptr<Fetch> stuck;
+    {
+        pg::Domain::Scope scope(module);
+        stuck = Fetch::get(server.url("/hang"), 0);
+    }
+    ASSERT_TRUE(server.waitForRequests(1));   // connected, and the server sits on it
+
+    EXPECT_EQ(win.run(2), 0);
+    EXPECT_EQ(h.runtime().frameCount(), 48) << "every frame of the two seconds ticked";
+    EXPECT_FALSE(stuck->done());
+    EXPECT_EQ(pg::HttpClient::instance().active(), 1u);
+
+    module.teardown();   // unloading the module drops the request at once
+    EXPECT_EQ(pg::HttpClient::instance().active(), 0u);
 }

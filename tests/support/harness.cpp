@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "pg/app.hpp"
+#include "pg/fetch.hpp"
 #include "pg/http_client.hpp"
 #include "pg/log.hpp"
 #include "pg/mixer.hpp"
@@ -18,6 +19,8 @@ Harness::Harness(double stageW, double stageH) {
     pg::Runtime::get().reset();
     pg::App::get().reset();
     pg::Mixer::instance().reset();
+    pg::Mixer::instance().recordHistory(true);
+    pg::HttpClient::instance().recordHistory(true);
     auto& s = stage();
     s.setStageSize(stageW, stageH);
     s.setWindowSize(int(stageW), int(stageH));
