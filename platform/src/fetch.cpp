@@ -1,5 +1,8 @@
 #include "pg/fetch.hpp"
 
+#include <algorithm>
+#include <chrono>
+
 #include "pg/domain.hpp"
 #include "pg/http_client.hpp"
 #include "pg/runtime.hpp"
@@ -17,6 +20,19 @@ void ensurePolled() {
 }
 
 }  // namespace
+
+bool settleRequests(int limitMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, limitMs));
+    HttpClient& client = HttpClient::instance();
+    ensurePolled();
+    while (client.active() > 0) {
+        if (limitMs >= 0 && Clock::now() >= deadline) return false;
+        client.await(20);
+        Runtime::get().poll();
+    }
+    return true;
+}
 
 std::shared_ptr<Fetch> Fetch::get(std::string url, long timeoutMs) {
     HttpRequest req;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pg/app.hpp"
+#include "pg/fetch.hpp"
 #include "pg/log.hpp"
 #include "pg/png.hpp"
 #include "pg/raster_canvas.hpp"
@@ -59,15 +60,22 @@ bool editingText(const Stage& stage) {
     return box && box->input() && box->onStage();
 }
 
+// The stepped clock never moves on while a request is in flight: every reply (or timeout)
+// arrives before the clock passes the instant its request was sent, however long the server
+// takes in real time, so a run sees everything a real back end answers, at the same instants
+// each time.
 int runHeadless(const PlayerOptions& o) {
     auto& rt = Runtime::get();
     auto& app = App::get();
     std::int64_t end = o.seconds > 0 ? rt.now() + std::int64_t(o.seconds * 1e6) : INT64_MAX;
     while (!app.exitRequested() && rt.now() < end) {
+        settleRequests();
+        if (app.exitRequested()) break;
         std::int64_t next = rt.nextDue();
         if (next == INT64_MAX) break;
         rt.runUntil(std::min(next, end));
     }
+    if (!app.exitRequested()) settleRequests();   // what the last instant sent
     return app.exitCode();
 }
 

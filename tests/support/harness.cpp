@@ -60,12 +60,7 @@ bool Harness::waitFor(std::function<bool()> done, int timeoutMs) {
     return true;
 }
 
-bool Harness::settleNetwork() {
-    if (!waitFor([] { return pg::HttpClient::instance().active() == 0; })) return false;
-    pg::HttpClient::instance().poll(0);
-    pg::Runtime::get().poll();
-    return true;
-}
+bool Harness::settleNetwork() { return pg::settleRequests(5000); }
 
 std::shared_ptr<pg::Node> Harness::find(std::string_view path) { return stage().child(path); }
 

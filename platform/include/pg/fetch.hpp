@@ -55,4 +55,10 @@ private:
     std::string body_;
 };
 
+// Holds the caller in real time, the runtime's clock standing still, until no request is in
+// flight: each reply is handed over through the runtime's poll as it comes, and each request
+// ends by its reply or by its own timeout. With limitMs >= 0, gives up after about that long
+// and returns false while requests are still in flight.
+bool settleRequests(int limitMs = -1);
+
 }  // namespace pg
