@@ -1,8 +1,11 @@
 // Heap in use over many load/unload cycles of the game modules: each cycle loads the next of the
 // seven games into a slot, runs a second of frames and unloads it. Prints the bytes malloc holds
-// for the program at a few cycles; a cycle that leaks shows as growth between them.
+// for the program at a few cycles; a cycle that leaks shows as growth between them. Freed chunks
+// that malloc keeps in its per-thread caches count as in use, so run it with those caches off:
 //
-//   module_cycles [cycles]   (1000 unless given)
+//   GLIBC_TUNABLES=glibc.malloc.tcache_count=0:glibc.malloc.mxfast=0 module_cycles [cycles]
+//
+// (1000 cycles unless given).
 #include <malloc.h>
 
 #include <cstdio>

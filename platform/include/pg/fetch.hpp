@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "pg/domain_ref.hpp"
 #include "pg/event.hpp"
 
 namespace pg {
@@ -47,7 +48,7 @@ private:
     void release();
 
     std::uint64_t request_ = 0;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
     bool cancelled_ = false;
     bool done_ = false;

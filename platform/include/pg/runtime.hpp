@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "pg/domain_ref.hpp"
+
 namespace pg {
 
 class Stage;
@@ -85,7 +87,7 @@ private:
         std::int64_t when;
         std::uint64_t seq;
         std::function<void()> fn;
-        Domain* domain;
+        DomainRef domain;
         std::uint64_t ownId;
     };
     std::int64_t now_ = 0;
