@@ -32,7 +32,7 @@ void App::deactivate() {
 void App::exiting() {
     Event e(events::exiting, false, true);
     emit(e);
-    SaveStore::flushAll();
+    SaveStore::closeAll();
 }
 
 void App::networkChanged() {

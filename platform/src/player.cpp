@@ -148,6 +148,8 @@ int runPlayer(const PlayerOptions& o, const std::function<void()>& start) {
         code = runHeadless(o);
     }
     if (!o.screenshot.empty()) writeScreenshot(o.screenshot);
+    // First, while the window still shows: closing it may take the window system a while.
+    App::get().exiting();
     return code;
 }
 

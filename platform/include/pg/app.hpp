@@ -32,7 +32,7 @@ public:
     bool active() const { return active_; }
     void activate();     // sends events::activate when it was inactive
     void deactivate();   // ends a held press, writes the stores, sends events::deactivate
-    void exiting();
+    void exiting();      // sends events::exiting, then writes and closes every open store
     void networkChanged();
     void invoke(std::string reason, Value arguments);
     // A key from the device: application listeners first, then the stage.

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "harness.hpp"
 #include "loopback_server.hpp"
 #include "pg/fetch.hpp"
+#include "pg/app.hpp"
 #include "pg/http_client.hpp"
 #include "pg/player.hpp"
+#include "pg/save_store.hpp"
 
 namespace {
 
@@ -55,6 +61,35 @@ TEST_F(HeadlessRunTest, ARequestSentAtTheLastInstantIsAnsweredBeforeTheRunEnds) 
     o.seconds = 0.25;
     pg::runPlayer(o, [this] { later = pg::DelayedCall(250, [this] { send("/third"); }); });
     EXPECT_EQ(seen, (std::vector<std::string>{"third@250"}));
+}
+
+TEST(PlayerRun, EndingTheRunWritesEveryOpenStoreWithWhatTheAppDidOnExiting) {
+    pgtest::Harness h;
+    std::string dir = (std::filesystem::temp_directory_path() / "pg-run-XXXXXX").string();
+    ASSERT_NE(mkdtemp(dir.data()), nullptr);
+    pg::SaveStore::setDataDirectory(dir);
+    struct Saver {
+        std::shared_ptr<pg::SaveStore> store = pg::SaveStore::open("progress");
+        void onExiting() { store->set("leftAt", pg::Value(pg::Runtime::get().millis())); }
+    } saver;
+    pg::PlayerOptions o;
+    o.headless = true;
+    o.seconds = 2;
+    pg::runPlayer(o, [&] {
+        saver.store->set("level", pg::Value(3));
+        pg::App::get().listen(pg::events::exiting, pg::Handler(&saver, &Saver::onExiting));
+        pg::DelayedCall(500, [] { pg::App::get().exit(); });
+    });
+    pg::App::get().unlistenAll();
+
+    std::ifstream in(std::filesystem::path(dir) / "progress.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), R"({"level":3,"leftAt":500})");
+    EXPECT_NE(pg::SaveStore::open("progress"), saver.store) << "closed, not only written";
+    pg::SaveStore::closeAll();
+    pg::SaveStore::setDataDirectory({});
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
