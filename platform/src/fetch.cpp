@@ -26,10 +26,10 @@ bool settleRequests(int limitMs) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, limitMs));
     HttpClient& client = HttpClient::instance();
     ensurePolled();
+    // All at once: the replies then arrive in the order their requests were sent.
     while (client.active() > 0) {
         if (limitMs >= 0 && Clock::now() >= deadline) return false;
-        client.await(20);
-        Runtime::get().poll();
+        if (client.awaitAll(20)) Runtime::get().poll();
     }
     return true;
 }

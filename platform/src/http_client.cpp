@@ -291,6 +291,18 @@ bool HttpClient::await(int waitMs) {
     return !m.finished.empty();
 }
 
+bool HttpClient::awaitAll(int waitMs) {
+    Impl& m = *impl_;
+    // Only this thread changes the waiting list, and it is in here.
+    const auto allIn = [&m] {
+        std::size_t in = 0;
+        for (const auto& [id, response] : m.finished) in += m.waiting.count(id);
+        return in >= m.waiting.size();
+    };
+    std::unique_lock lock(m.mu);
+    return m.replied.wait_for(lock, std::chrono::milliseconds(std::max(0, waitMs)), allIn);
+}
+
 std::size_t HttpClient::poll(int waitMs) {
     Impl& m = *impl_;
     await(waitMs);
@@ -300,6 +312,8 @@ std::size_t HttpClient::poll(int waitMs) {
         std::lock_guard lock(m.mu);
         due.swap(m.finished);
     }
+    // Start order, not the network's: requests that finish together arrive the same way each run.
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t delivered = 0;
     for (auto& [id, response] : due) {
         const auto it = m.waiting.find(id);

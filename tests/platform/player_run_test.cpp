@@ -55,6 +55,18 @@ TEST_F(HeadlessRunTest, TheClockWaitsForEveryReplyBeforeItMovesOn) {
     EXPECT_EQ(h.runtime().millis(), 500);
 }
 
+TEST_F(HeadlessRunTest, RepliesToRequestsSentTogetherArriveInTheOrderSent) {
+    server.reply("/quick", {.body = "quick"});
+    pg::PlayerOptions o;
+    o.headless = true;
+    o.seconds = 0.1;
+    pg::runPlayer(o, [this] {
+        send("/first");   // 150 ms late
+        send("/quick");
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"first@0", "quick@0"}));
+}
+
 TEST_F(HeadlessRunTest, ARequestSentAtTheLastInstantIsAnsweredBeforeTheRunEnds) {
     pg::PlayerOptions o;
     o.headless = true;

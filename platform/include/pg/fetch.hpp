@@ -57,8 +57,9 @@ private:
 };
 
 // Holds the caller in real time, the runtime's clock standing still, until no request is in
-// flight: each reply is handed over through the runtime's poll as it comes, and each request
-// ends by its reply or by its own timeout. With limitMs >= 0, gives up after about that long
+// flight: once every request has ended (by its reply or its own timeout) the replies are handed
+// over through the runtime's poll, in the order the requests were sent; replies that send
+// requests of their own are waited for in the same way. With limitMs >= 0, gives up after about that long
 // and returns false while requests are still in flight.
 bool settleRequests(int limitMs = -1);
 

@@ -54,8 +54,11 @@ public:
     // nothing is in flight). True when one is ready.
     bool await(int waitMs);
 
+    // Waits up to waitMs until every request in flight has finished. True when they all have.
+    bool awaitAll(int waitMs);
+
     // Waits as await() does, then runs the callbacks of the requests finished so far, in the
-    // order they finished. Returns how many callbacks ran. Requests that finish during those
+    // order they were started. Returns how many callbacks ran. Requests that finish during those
     // callbacks are delivered by the next poll().
     std::size_t poll(int waitMs);
 
