@@ -74,6 +74,7 @@ struct HttpClient::Impl {
     // The caller's thread only.
     std::uint64_t nextId = 1;
     std::unordered_map<std::uint64_t, Done> waiting;   // started, not yet delivered or cancelled
+    std::vector<std::unique_ptr<Transfer>> outgoing;   // started since the last poll: not sent yet
     bool recording = false;
     std::vector<Record> history;
 
@@ -108,17 +109,30 @@ struct HttpClient::Impl {
         finished.emplace_back(id, failure(std::move(error)));
     }
 
-    void submit(std::unique_ptr<Transfer> t) {
-        if (!multi) return queueFailure(t->id, "network unavailable");
+    // Requests leave at the poll, as replies arrive there: one started and cancelled between two
+    // polls never reaches the network.
+    void send() {
+        if (outgoing.empty()) return;
+        if (!multi) {
+            for (auto& t : outgoing) queueFailure(t->id, "network unavailable");
+            outgoing.clear();
+            return;
+        }
         {
             std::lock_guard lock(mu);
-            starts.push_back(std::move(t));
+            for (auto& t : outgoing) starts.push_back(std::move(t));
         }
+        outgoing.clear();
         if (!worker.joinable()) worker = std::thread([this] { work(); });
         curl_multi_wakeup(multi);
     }
 
     void withdraw(std::uint64_t id) {
+        const auto unsent = std::find_if(outgoing.begin(), outgoing.end(), [id](const auto& t) { return t->id == id; });
+        if (unsent != outgoing.end()) {
+            outgoing.erase(unsent);
+            return;
+        }
         if (!worker.joinable()) return;
         {
             std::lock_guard lock(mu);
@@ -270,7 +284,7 @@ std::uint64_t HttpClient::start(HttpRequest req, Done done) {
     req.form.clear();
     t->request = std::move(req);
     if (scheme != "http" && scheme != "https") m.queueFailure(id, "unsupported scheme");
-    else m.submit(std::move(t));
+    else m.outgoing.push_back(std::move(t));
     return id;
 }
 
@@ -285,6 +299,7 @@ void HttpClient::cancel(std::uint64_t id) {
 
 bool HttpClient::await(int waitMs) {
     Impl& m = *impl_;
+    m.send();
     std::unique_lock lock(m.mu);
     if (m.finished.empty() && waitMs > 0 && !m.waiting.empty())
         m.replied.wait_for(lock, std::chrono::milliseconds(waitMs), [&m] { return !m.finished.empty(); });
@@ -299,6 +314,7 @@ bool HttpClient::awaitAll(int waitMs) {
         for (const auto& [id, response] : m.finished) in += m.waiting.count(id);
         return in >= m.waiting.size();
     };
+    m.send();
     std::unique_lock lock(m.mu);
     return m.replied.wait_for(lock, std::chrono::milliseconds(std::max(0, waitMs)), allIn);
 }

@@ -148,15 +148,9 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverDelivered) {
     client.cancel(beforeSending);
     EXPECT_EQ(client.active(), 0u);
 
-    // The worker may have sent the first one before it heard of the cancel; only the reply is lost.
     const auto waiting = client.start(get(server.url("/slow")), [&](const HttpResponse&) { ++cancelledCalls; });
-    const auto slowArrived = [&] {
-        for (const auto& r : server.requests())
-            if (r.path == "/slow") return true;
-        return false;
-    };
-    for (int round = 0; round < 100 && !slowArrived(); ++round) client.poll(50);
-    ASSERT_TRUE(slowArrived());
+    for (int round = 0; round < 100 && server.requests().empty(); ++round) client.poll(50);
+    ASSERT_EQ(server.requests().size(), 1u) << "the request cancelled before a poll was never sent";
     client.cancel(waiting);
 
     // Each cancels the other from its callback, whichever finishes first, even in the same poll().

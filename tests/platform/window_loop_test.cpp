@@ -175,6 +175,7 @@ TEST_F(WindowLoopTest, ARequestThatNeverCompletesHoldsNothingUp) {
         pg::Domain::Scope scope(module);
         stuck = Fetch::get(server.url("/hang"), 0);
     }
+    h.runtime().poll();   // the request leaves
     ASSERT_TRUE(server.waitForRequests(1));   // connected, and the server sits on it
 
     EXPECT_EQ(win.run(2), 0);

@@ -1,8 +1,9 @@
 #pragma once
 // HTTP requests, run on a worker thread of their own so that nothing the network does (a DNS
-// server that never answers, a slow or hostile server) holds the caller. Replies are handed
-// over only inside poll(), on the thread that calls it (the main loop); completion callbacks
-// therefore run there, never inside start() and never on the worker.
+// server that never answers, a slow or hostile server) holds the caller. Requests go to the
+// worker and replies come back only inside poll() (and await), on the thread that calls it (the
+// main loop): completion callbacks run there, never inside start() and never on the worker, and
+// a request cancelled before the next poll is never sent.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,11 +51,12 @@ public:
     // is safe from inside any callback, including the request's own. Never waits for the worker.
     void cancel(std::uint64_t id);
 
-    // Waits up to waitMs until a reply is ready for poll() (0 = don't wait; returns at once when
-    // nothing is in flight). True when one is ready.
+    // Sends what was started since the last poll, then waits up to waitMs until a reply is ready
+    // for poll() (0 = don't wait; returns at once when nothing is in flight). True when one is.
     bool await(int waitMs);
 
-    // Waits up to waitMs until every request in flight has finished. True when they all have.
+    // Sends as await() does, then waits up to waitMs until every request in flight has finished.
+    // True when they all have.
     bool awaitAll(int waitMs);
 
     // Waits as await() does, then runs the callbacks of the requests finished so far, in the
