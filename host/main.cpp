@@ -70,8 +70,6 @@ int main(int argc, char** argv) {
         }
         if (o.launch) pg::App::get().invoke(o.launch->reason, o.launch->arguments);
     });
-    pg::App::get().exiting();
-    pg::SaveStore::closeAll();
     // Everything the host still runs stops while the runtime's singletons are all alive.
     pg::Domain::host().teardown();
     return code;

@@ -126,7 +126,7 @@ TEST_F(HostGames, HomeThenNoResumesTheGame) {
 
 TEST_F(HostGames, HomeThenYesClosesTheGameAndRestoresTheMenu) {
     ASSERT_TRUE(s.openSlot(4));
-    auto* domain = s.slot()->moduleDomain();
+    pg::DomainRef domain = s.slot()->moduleDomain();   // kept for the check after the unload
     ASSERT_TRUE(domain);
     s.backend().reply("/tiles/a.png", {404, ""});
     std::size_t configRequests = s.requests("/games/init").size();

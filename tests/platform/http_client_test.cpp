@@ -14,7 +14,10 @@ using pg::HttpResponse;
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override { client.clearHistory(); }
+    void SetUp() override {
+        client.recordHistory(true);
+        client.clearHistory();
+    }
     void TearDown() override { EXPECT_EQ(client.active(), 0u); }
 
     // Starts a request and records its reply.
@@ -147,7 +150,7 @@ TEST_F(HttpClientTest, CancelledRequestsAreNeverDelivered) {
 
     const auto waiting = client.start(get(server.url("/slow")), [&](const HttpResponse&) { ++cancelledCalls; });
     for (int round = 0; round < 100 && server.requests().empty(); ++round) client.poll(50);
-    ASSERT_EQ(server.requests().size(), 1u);
+    ASSERT_EQ(server.requests().size(), 1u) << "the request cancelled before a poll was never sent";
     client.cancel(waiting);
 
     // Each cancels the other from its callback, whichever finishes first, even in the same poll().
@@ -189,6 +192,16 @@ TEST_F(HttpClientTest, OnlyHttpSchemesAreFetched) {
     }
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(client.history().size(), 4u);
+}
+
+TEST_F(HttpClientTest, NothingIsRecordedUnlessAsked) {
+    client.recordHistory(false);
+    std::optional<HttpResponse> reply;
+    fetch(get("ftp://127.0.0.1/x"), reply);
+    client.poll(0);
+    client.recordHistory(true);
+    EXPECT_TRUE(reply);
+    EXPECT_TRUE(client.history().empty());
 }
 
 TEST_F(HttpClientTest, UnreachableServerReportsCurlError) {

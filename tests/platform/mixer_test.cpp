@@ -19,7 +19,10 @@ std::shared_ptr<const SoundAsset> asset(double durationMs, std::string name = "B
 
 class MixerTest : public ::testing::Test {
 protected:
-    void SetUp() override { mixer.reset(); }
+    void SetUp() override {
+        mixer.reset();
+        mixer.recordHistory(true);
+    }
     void TearDown() override { mixer.reset(); }
     Mixer& mixer = Mixer::instance();
 };
@@ -120,6 +123,11 @@ TEST_F(MixerTest, HistoryRecordsStartsAndStops) {
     };
     EXPECT_EQ(mixer.history(), want);
     mixer.clearHistory();
+    EXPECT_TRUE(mixer.history().empty());
+
+    // The program never switches it on, so a long run keeps nothing.
+    mixer.recordHistory(false);
+    mixer.stop(mixer.start(asset(300, "Click"), 0, 1, 0, kT0), kT0 + 100'000);
     EXPECT_TRUE(mixer.history().empty());
 }
 

@@ -60,3 +60,22 @@ TEST_F(ModuleTest, TheRootHearsProgressThenLoaded) {
     EXPECT_EQ(slot->bytesLoaded(), slot->bytesTotal());
     EXPECT_GT(slot->bytesTotal(), 0);
 }
+
+TEST_F(ModuleTest, AnUnloadedModulesDomainIsFreedOnceNothingRefersToIt) {
+    for (int cycle = 0; cycle < 50; ++cycle) {
+        slot->load("fixture_module");
+        h.frames(2);
+        slot->unloadAndStop();
+    }
+    EXPECT_EQ(ModuleSlot::retiredDomainCount(), 0u) << "no cycle leaves its domain behind";
+
+    slot->load("fixture_module");
+    DomainRef held = slot->moduleDomain();
+    slot->unloadAndStop();
+    EXPECT_EQ(ModuleSlot::retiredDomainCount(), 1u);
+    EXPECT_TRUE(held->tornDown()) << "still there to be asked";
+    held = nullptr;
+    slot->load("fixture_module");
+    slot->unloadAndStop();
+    EXPECT_EQ(ModuleSlot::retiredDomainCount(), 0u);
+}

@@ -3,10 +3,14 @@
 #include <deque>
 
 #include "harness.hpp"
+#include "pg/display/domain.hpp"
 #include "pg/display/text_box.hpp"
 #include "pg/runtime/app.hpp"
 #include "pg/runtime/player.hpp"
 #include "pg/runtime/window.hpp"
+#include "pg/services/fetch.hpp"
+#include "pg/services/http_client.hpp"
+#include "loopback_server.hpp"
 
 using namespace pg;
 
@@ -179,4 +183,25 @@ TEST_F(WindowLoopTest, TheAppsExitEndsTheLoopWithItsCode) {
     DelayedCall quit(30, [] { App::get().exit(3); });
     EXPECT_EQ(win.run(10.0), 3);
     EXPECT_LT(win.clock, 100'000);
+}
+
+TEST_F(WindowLoopTest, ARequestThatNeverCompletesHoldsNothingUp) {
+    pgtest::LoopbackServer server;
+    server.reply("/hang", {.body = "never", .delayMs = 600'000});
+    pg::Domain module("module", &pg::Domain::host());
+    std::shared_ptr<Fetch> stuck;
+    {
+        pg::Domain::Scope scope(module);
+        stuck = Fetch::get(server.url("/hang"), 0);
+    }
+    h.runtime().poll();   // the request leaves
+    ASSERT_TRUE(server.waitForRequests(1));   // connected, and the server sits on it
+
+    EXPECT_EQ(win.run(2), 0);
+    EXPECT_EQ(h.runtime().frameCount(), 48) << "every frame of the two seconds ticked";
+    EXPECT_FALSE(stuck->done());
+    EXPECT_EQ(pg::HttpClient::instance().active(), 1u);
+
+    module.teardown();   // unloading the module drops the request at once
+    EXPECT_EQ(pg::HttpClient::instance().active(), 0u);
 }

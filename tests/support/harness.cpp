@@ -6,6 +6,7 @@
 #include "pg/base/log.hpp"
 #include "pg/display/tweens.hpp"
 #include "pg/runtime/app.hpp"
+#include "pg/services/fetch.hpp"
 #include "pg/services/http_client.hpp"
 #include "pg/services/mixer.hpp"
 
@@ -18,6 +19,8 @@ Harness::Harness(double stageW, double stageH) {
     pg::Runtime::get().reset();
     pg::App::get().reset();
     pg::Mixer::instance().reset();
+    pg::Mixer::instance().recordHistory(true);
+    pg::HttpClient::instance().recordHistory(true);
     auto& s = stage();
     s.setStageSize(stageW, stageH);
     s.setWindowSize(int(stageW), int(stageH));
@@ -57,12 +60,7 @@ bool Harness::waitFor(std::function<bool()> done, int timeoutMs) {
     return true;
 }
 
-bool Harness::settleNetwork() {
-    if (!waitFor([] { return pg::HttpClient::instance().active() == 0; })) return false;
-    pg::HttpClient::instance().poll(0);
-    pg::Runtime::get().poll();
-    return true;
-}
+bool Harness::settleNetwork() { return pg::settleRequests(5000); }
 
 std::shared_ptr<pg::Node> Harness::find(std::string_view path) { return stage().child(path); }
 

@@ -10,6 +10,8 @@ namespace {
 Domain* currentDomain = nullptr;
 }
 
+DomainRef::DomainRef(Domain* domain) : domain_(domain), token_(domain ? domain->token_ : nullptr) {}
+
 Domain::Domain(std::string name, Domain* parent) : name_(std::move(name)), parent_(parent) {}
 
 Domain::~Domain() {

@@ -12,7 +12,7 @@ struct Emitter::Listener {
     Handler handler;
     bool capture = false;
     bool removed = false;
-    Domain* domain = nullptr;
+    DomainRef domain;
     std::uint64_t ownId = 0;
     std::uint64_t frameNumber = 0;   // in the runtime's per-frame list
 };

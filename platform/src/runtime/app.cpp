@@ -22,7 +22,7 @@ void App::deactivate() {
     if (!active_) return;
     active_ = false;
     Runtime::get().stage().cancelPress();
-    if (persist_) persist_();
+    if (persistWrite_) persistWrite_();
     Event e(events::deactivate);
     emit(e);
     Runtime::get().flushScripts();
@@ -31,7 +31,7 @@ void App::deactivate() {
 void App::exiting() {
     Event e(events::exiting, false, true);
     emit(e);
-    if (persist_) persist_();
+    if (persistClose_) persistClose_();
 }
 
 void App::networkChanged() {

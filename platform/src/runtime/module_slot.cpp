@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "pg/base/log.hpp"
 #include "pg/display/art.hpp"
@@ -49,6 +50,8 @@ std::filesystem::path ModuleSlot::packageDir() {
 }
 
 void ModuleSlot::setPackageDir(std::filesystem::path dir) { packageDirSetting() = std::move(dir); }
+
+std::size_t ModuleSlot::retiredDomainCount() { return retiredDomains().size(); }
 
 void ModuleSlot::load(const std::string& fileName) {
     unloadAndStop();
@@ -146,13 +149,14 @@ void ModuleSlot::unloadAndStop() {
     Runtime::get().flushScripts();
     // Nothing made by the module may outlive its code: weak references too.
     Runtime::get().stage().forgetDeadReferences();
-    // A torn-down domain stays allocated: objects of the module's statics, destroyed when the
-    // library closes, still unregister from it.
+    // A torn-down domain stays allocated while anything refers to it: objects of the module's
+    // statics, destroyed when the library closes, still unregister from it.
     if (domain_) retiredDomains().push_back(std::move(domain_));
     if (library_) {
         dlclose(library_);
         library_ = nullptr;
     }
+    std::erase_if(retiredDomains(), [](const std::unique_ptr<Domain>& d) { return !d->referenced(); });
     loaded_ = total_ = 0;
 }
 

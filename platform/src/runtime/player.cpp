@@ -65,15 +65,22 @@ std::int64_t endAfter(std::int64_t from, double seconds) {
     return from + std::int64_t(seconds * 1e6);
 }
 
+// The stepped clock never moves on while a request is in flight: every reply (or timeout)
+// arrives before the clock passes the instant its request was sent, however long the server
+// takes in real time, so a run sees everything a real back end answers, at the same instants
+// each time.
 int runHeadless(const PlayerOptions& o) {
     auto& rt = Runtime::get();
     auto& app = App::get();
     std::int64_t end = endAfter(rt.now(), o.seconds);
     while (!app.exitRequested() && rt.now() < end) {
+        rt.settle();
+        if (app.exitRequested()) break;
         std::int64_t next = rt.nextDue();
         if (next == INT64_MAX) break;
         rt.runUntil(std::min(next, end));
     }
+    if (!app.exitRequested()) rt.settle();   // what the last instant sent
     return app.exitCode();
 }
 
@@ -139,6 +146,8 @@ int runPlayer(const PlayerOptions& o, const std::function<void()>& start) {
         code = runHeadless(o);
     }
     if (!o.screenshot.empty()) writeScreenshot(o.screenshot);
+    // First, while the window still shows: closing it may take the window system a while.
+    App::get().exiting();
     return code;
 }
 

@@ -16,7 +16,7 @@ namespace {
 struct OpenDialog {
     DialogRecord record;
     Dialog::Answer onAnswer;
-    Domain* domain = nullptr;
+    DomainRef domain;
     std::uint64_t ownId = 0;
     std::shared_ptr<Container> node;
 };

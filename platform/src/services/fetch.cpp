@@ -1,5 +1,8 @@
 #include "pg/services/fetch.hpp"
 
+#include <algorithm>
+#include <chrono>
+
 #include "pg/display/domain.hpp"
 #include "pg/display/runtime.hpp"
 #include "pg/services/http_client.hpp"
@@ -14,9 +17,23 @@ void ensurePolled() {
     registered = true;
     HttpClient& client = HttpClient::instance();
     Runtime::get().addPoller(&client, [&client] { client.poll(0); });
+    Runtime::get().setSettler([] { settleRequests(); });
 }
 
 }  // namespace
+
+bool settleRequests(int limitMs) {
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::max(0, limitMs));
+    HttpClient& client = HttpClient::instance();
+    ensurePolled();
+    // All at once: the replies then arrive in the order their requests were sent.
+    while (client.active() > 0) {
+        if (limitMs >= 0 && Clock::now() >= deadline) return false;
+        if (client.awaitAll(20)) Runtime::get().poll();
+    }
+    return true;
+}
 
 std::shared_ptr<Fetch> Fetch::get(std::string url, long timeoutMs) {
     HttpRequest req;

@@ -3,8 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "pg/base/url.hpp"
@@ -12,12 +16,13 @@
 namespace pg {
 namespace {
 
+// What the worker knows of one request; it lives on the worker from attach to completion.
 struct Transfer {
     std::uint64_t id = 0;
-    CURL* easy = nullptr;        // null once detached from the multi handle, or never attached
-    HttpClient::Done done;
+    std::string address;
+    HttpRequest request;         // the form is already in address or body
     std::string postBody;        // curl reads it in place, so it lives as long as the transfer
-    std::size_t maxBytes = 0;
+    CURL* easy = nullptr;
     bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
     HttpResponse response;
@@ -26,7 +31,7 @@ struct Transfer {
 std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
-    if (n > t->maxBytes - t->response.body.size()) {
+    if (n > t->request.maxBytes - t->response.body.size()) {
         t->tooLarge = true;
         return 0;  // a short write makes curl abort the transfer
     }
@@ -51,15 +56,35 @@ std::string withQuery(const std::string& address, const std::string& encoded) {
     return head + encoded + address.substr(hash);
 }
 
+HttpResponse failure(std::string error) {
+    HttpResponse r;
+    r.error = std::move(error);
+    return r;
+}
+
 }  // namespace
 
+// Two threads meet here. The caller's thread owns the callbacks and the history; the worker owns
+// the curl handles, so nothing curl does (resolving, connecting, tearing down) ever runs on the
+// caller's thread. They talk only through the queues under the mutex, never held across a curl
+// call.
 struct HttpClient::Impl {
     CURLM* multi = nullptr;
+
+    // The caller's thread only.
     std::uint64_t nextId = 1;
-    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> transfers;
-    std::size_t attached = 0;               // transfers curl is still running
-    std::deque<std::uint64_t> finished;     // awaiting delivery; may name cancelled ids
+    std::unordered_map<std::uint64_t, Done> waiting;   // started, not yet delivered or cancelled
+    std::vector<std::unique_ptr<Transfer>> outgoing;   // started since the last poll: not sent yet
+    bool recording = false;
     std::vector<Record> history;
+
+    std::mutex mu;   // guards the queues and quitting
+    std::condition_variable replied;
+    std::vector<std::unique_ptr<Transfer>> starts;
+    std::vector<std::uint64_t> cancels;
+    std::deque<std::pair<std::uint64_t, HttpResponse>> finished;   // in finishing order; may name cancelled ids
+    bool quitting = false;
+    std::thread worker;
 
     Impl() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -67,35 +92,115 @@ struct HttpClient::Impl {
     }
 
     ~Impl() {
-        for (auto& [id, t] : transfers) detach(*t);
+        if (worker.joinable()) {
+            {
+                std::lock_guard lock(mu);
+                quitting = true;
+            }
+            curl_multi_wakeup(multi);
+            worker.join();
+        }
         if (multi) curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
 
-    void detach(Transfer& t) {
-        if (!t.easy) return;
-        curl_multi_remove_handle(multi, t.easy);
-        curl_easy_cleanup(t.easy);
-        t.easy = nullptr;
-        --attached;
+    void queueFailure(std::uint64_t id, std::string error) {
+        std::lock_guard lock(mu);
+        finished.emplace_back(id, failure(std::move(error)));
     }
 
-    void fail(Transfer& t, std::string error) {
-        t.response = {};
-        t.response.error = std::move(error);
-        finished.push_back(t.id);
+    // Requests leave at the poll, as replies arrive there: one started and cancelled between two
+    // polls never reaches the network.
+    void send() {
+        if (outgoing.empty()) return;
+        if (!multi) {
+            for (auto& t : outgoing) queueFailure(t->id, "network unavailable");
+            outgoing.clear();
+            return;
+        }
+        {
+            std::lock_guard lock(mu);
+            for (auto& t : outgoing) starts.push_back(std::move(t));
+        }
+        outgoing.clear();
+        if (!worker.joinable()) worker = std::thread([this] { work(); });
+        curl_multi_wakeup(multi);
     }
 
-    void attach(Transfer& t, const std::string& address, const HttpRequest& req) {
-        if (!multi) return fail(t, "network unavailable");
+    void withdraw(std::uint64_t id) {
+        const auto unsent = std::find_if(outgoing.begin(), outgoing.end(), [id](const auto& t) { return t->id == id; });
+        if (unsent != outgoing.end()) {
+            outgoing.erase(unsent);
+            return;
+        }
+        if (!worker.joinable()) return;
+        {
+            std::lock_guard lock(mu);
+            cancels.push_back(id);
+        }
+        curl_multi_wakeup(multi);
+    }
+
+    // ---- the worker ----
+
+    std::unordered_map<std::uint64_t, std::unique_ptr<Transfer>> running;
+    std::vector<std::pair<std::uint64_t, HttpResponse>> done;   // finished in this pass
+
+    void work() {
+        std::vector<std::unique_ptr<Transfer>> newStarts;
+        std::vector<std::uint64_t> newCancels;
+        for (;;) {
+            {
+                std::lock_guard lock(mu);
+                if (quitting) break;
+                newStarts.swap(starts);
+                newCancels.swap(cancels);
+            }
+            // Starts first: a cancel in the same batch may name one of them.
+            for (auto& t : newStarts) attach(std::move(t));
+            newStarts.clear();
+            for (std::uint64_t id : newCancels) {
+                if (const auto it = running.find(id); it != running.end()) {
+                    detach(*it->second);
+                    running.erase(it);
+                }
+            }
+            newCancels.clear();
+            int stillRunning = 0;
+            curl_multi_perform(multi, &stillRunning);
+            collect();
+            if (!done.empty()) {
+                {
+                    std::lock_guard lock(mu);
+                    for (auto& d : done) finished.push_back(std::move(d));
+                }
+                done.clear();
+                replied.notify_all();
+            }
+            // Woken early by curl's own timers, by socket activity and by curl_multi_wakeup.
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        for (auto& [id, t] : running) detach(*t);
+        running.clear();
+    }
+
+    void attach(std::unique_ptr<Transfer> owned) {
+        Transfer& t = *owned;
+        const HttpRequest& req = t.request;
         CURL* easy = curl_easy_init();
-        if (!easy) return fail(t, "network unavailable");
-        curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
+        if (!easy) {
+            done.emplace_back(t.id, failure("network unavailable"));
+            return;
+        }
+        curl_easy_setopt(easy, CURLOPT_URL, t.address.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver timeouts
+        // A resolve that times out or is cancelled leaves its thread to finish alone instead of
+        // joining it: a DNS server that never answers would otherwise hold the worker for seconds.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -112,24 +217,17 @@ struct HttpClient::Impl {
         }
         if (const CURLMcode rc = curl_multi_add_handle(multi, easy); rc != CURLM_OK) {
             curl_easy_cleanup(easy);
-            return fail(t, curl_multi_strerror(rc));
+            done.emplace_back(t.id, failure(curl_multi_strerror(rc)));
+            return;
         }
         t.easy = easy;
-        ++attached;
+        running.emplace(t.id, std::move(owned));
     }
 
-    void complete(Transfer& t, CURLcode code) {
-        if (code == CURLE_OK) {
-            long status = 0;
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
-            t.response.ok = true;
-            t.response.status = static_cast<int>(status);
-        } else {
-            t.response.body.clear();
-            t.response.error = failureText(t, code);
-        }
-        detach(t);
-        finished.push_back(t.id);
+    void detach(Transfer& t) {
+        curl_multi_remove_handle(multi, t.easy);
+        curl_easy_cleanup(t.easy);
+        t.easy = nullptr;
     }
 
     void collect() {
@@ -145,15 +243,20 @@ struct HttpClient::Impl {
         }
     }
 
-    void run(int waitMs) {
-        if (attached == 0) return;
-        int running = 0;
-        curl_multi_perform(multi, &running);
-        collect();
-        if (!finished.empty() || waitMs <= 0 || attached == 0) return;
-        curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
-        curl_multi_perform(multi, &running);
-        collect();
+    void complete(Transfer& t, CURLcode code) {
+        if (code == CURLE_OK) {
+            long status = 0;
+            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+            t.response.ok = true;
+            t.response.status = static_cast<int>(status);
+        } else {
+            t.response.body.clear();
+            t.response.error = failureText(t, code);
+        }
+        detach(t);
+        const std::uint64_t id = t.id;
+        done.emplace_back(id, std::move(t.response));
+        running.erase(id);
     }
 };
 
@@ -170,51 +273,78 @@ std::uint64_t HttpClient::start(HttpRequest req, Done done) {
     const std::uint64_t id = m.nextId++;
     const std::string encoded = url::formEncode(req.form);
     const bool post = req.method == HttpRequest::Method::Post;
-    const std::string address = post ? req.url : withQuery(req.url, encoded);
-    m.history.push_back({req.method, address, post ? encoded : std::string()});
+    auto t = std::make_unique<Transfer>();
+    t->id = id;
+    t->address = post ? req.url : withQuery(req.url, encoded);
+    if (post) t->postBody = encoded;
+    if (m.recording) m.history.push_back({req.method, t->address, t->postBody});
+    m.waiting.emplace(id, std::move(done));
 
-    auto owned = std::make_unique<Transfer>();
-    Transfer& t = *owned;
-    t.id = id;
-    t.done = std::move(done);
-    t.maxBytes = req.maxBytes;
-    if (post) t.postBody = encoded;
-    m.transfers.emplace(id, std::move(owned));
-
-    const std::string scheme = url::scheme(address);
-    if (scheme != "http" && scheme != "https") m.fail(t, "unsupported scheme");
-    else m.attach(t, address, req);
+    const std::string scheme = url::scheme(t->address);
+    req.form.clear();
+    t->request = std::move(req);
+    if (scheme != "http" && scheme != "https") m.queueFailure(id, "unsupported scheme");
+    else m.outgoing.push_back(std::move(t));
     return id;
 }
 
 void HttpClient::cancel(std::uint64_t id) {
     Impl& m = *impl_;
-    const auto it = m.transfers.find(id);
-    if (it == m.transfers.end()) return;
-    m.detach(*it->second);
-    m.transfers.erase(it);
+    const auto it = m.waiting.find(id);
+    if (it == m.waiting.end()) return;
+    const Done dropped = std::move(it->second);   // released after the bookkeeping: it may own the caller
+    m.waiting.erase(it);
+    m.withdraw(id);
+}
+
+bool HttpClient::await(int waitMs) {
+    Impl& m = *impl_;
+    m.send();
+    std::unique_lock lock(m.mu);
+    if (m.finished.empty() && waitMs > 0 && !m.waiting.empty())
+        m.replied.wait_for(lock, std::chrono::milliseconds(waitMs), [&m] { return !m.finished.empty(); });
+    return !m.finished.empty();
+}
+
+bool HttpClient::awaitAll(int waitMs) {
+    Impl& m = *impl_;
+    // Only this thread changes the waiting list, and it is in here.
+    const auto allIn = [&m] {
+        std::size_t in = 0;
+        for (const auto& [id, response] : m.finished) in += m.waiting.count(id);
+        return in >= m.waiting.size();
+    };
+    m.send();
+    std::unique_lock lock(m.mu);
+    return m.replied.wait_for(lock, std::chrono::milliseconds(std::max(0, waitMs)), allIn);
 }
 
 std::size_t HttpClient::poll(int waitMs) {
     Impl& m = *impl_;
-    m.run(waitMs);
+    await(waitMs);
     // Only what finished before the callbacks start; a callback may start or cancel requests.
-    std::size_t due = m.finished.size();
+    std::deque<std::pair<std::uint64_t, HttpResponse>> due;
+    {
+        std::lock_guard lock(m.mu);
+        due.swap(m.finished);
+    }
+    // Start order, not the network's: requests that finish together arrive the same way each run.
+    std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::size_t delivered = 0;
-    while (due-- > 0) {
-        const std::uint64_t id = m.finished.front();
-        m.finished.pop_front();
-        const auto it = m.transfers.find(id);
-        if (it == m.transfers.end()) continue;
-        const std::unique_ptr<Transfer> t = std::move(it->second);
-        m.transfers.erase(it);
+    for (auto& [id, response] : due) {
+        const auto it = m.waiting.find(id);
+        if (it == m.waiting.end()) continue;
+        const Done done = std::move(it->second);
+        m.waiting.erase(it);
         ++delivered;
-        if (t->done) t->done(t->response);
+        if (done) done(response);
     }
     return delivered;
 }
 
-std::size_t HttpClient::active() const { return impl_->transfers.size(); }
+std::size_t HttpClient::active() const { return impl_->waiting.size(); }
+
+void HttpClient::recordHistory(bool on) { impl_->recording = on; }
 
 const std::vector<HttpClient::Record>& HttpClient::history() const { return impl_->history; }
 

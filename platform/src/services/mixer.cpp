@@ -107,6 +107,7 @@ struct Mixer::State {
     mutable std::mutex mu;  // guards everything below
     std::unordered_map<ChannelId, Channel> channels;
     std::unordered_map<ChannelId, Voice> voices;
+    bool recording = false;
     std::vector<Record> history;
     double global = 1;
     float globalGain = 1;  // the audio thread's glide towards global
@@ -283,7 +284,7 @@ Mixer::ChannelId Mixer::start(std::shared_ptr<const SoundAsset> asset, double fr
 
     std::unique_lock lock(state_->mu);
     ChannelId id = state_->nextId++;
-    state_->history.push_back({asset->name, "start", ch.fromMs, ch.volume, nowUs});
+    if (state_->recording) state_->history.push_back({asset->name, "start", ch.fromMs, ch.volume, nowUs});
     if (state_->device != 0) {
         Voice v;
         v.key = pcmKey(*asset);
@@ -310,7 +311,7 @@ void Mixer::stop(ChannelId id, std::int64_t nowUs) {
     if (!ch || !ch->playingAt(nowUs)) return;
     ch->frozenMs = ch->positionAt(nowUs);
     ch->stopped = true;
-    state_->history.push_back({ch->asset->name, "stop", ch->frozenMs, ch->volume, nowUs});
+    if (state_->recording) state_->history.push_back({ch->asset->name, "stop", ch->frozenMs, ch->volume, nowUs});
     if (auto it = state_->voices.find(id); it != state_->voices.end()) it->second.stopping = true;
 }
 
@@ -360,6 +361,11 @@ void Mixer::setGlobalVolume(double v) {
 double Mixer::globalVolume() const {
     std::lock_guard lock(state_->mu);
     return state_->global;
+}
+
+void Mixer::recordHistory(bool on) {
+    std::lock_guard lock(state_->mu);
+    state_->recording = on;
 }
 
 const std::vector<Mixer::Record>& Mixer::history() const { return state_->history; }

@@ -167,7 +167,7 @@ SaveStore::SaveStore(std::string name, std::filesystem::path file) : name_(std::
 
 std::shared_ptr<SaveStore> SaveStore::open(const std::string& name) {
     if (name.empty()) throw std::invalid_argument("a save store needs a name");
-    App::get().setPersist(&SaveStore::flushAll);
+    App::get().setPersist(&SaveStore::flushAll, &SaveStore::closeAll);
     auto& stores = openStores();
     auto it = stores.find(name);
     if (it == stores.end()) {

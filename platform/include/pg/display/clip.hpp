@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "pg/display/domain_ref.hpp"
 #include "pg/display/node.hpp"
 
 namespace pg {
@@ -55,7 +56,7 @@ public:
     void onFrame(int frame, std::function<void()> script);
 
     const SymbolDef* symbolDef() const { return def_; }
-    Domain* domain() const { return domain_; }
+    Domain* domain() const { return domain_.get(); }
 
     Clip* asClip() override { return this; }
 
@@ -73,7 +74,7 @@ private:
     void runFresh();
 
     const SymbolDef* def_ = nullptr;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     int frame_ = 1;
     bool playing_ = true;
     bool pending_ = true;

@@ -12,6 +12,7 @@
 
 #include "pg/base/random.hpp"
 #include "pg/base/value.hpp"
+#include "pg/display/domain_ref.hpp"
 
 namespace pg {
 
@@ -81,6 +82,9 @@ public:
     std::size_t ownedCount() const { return owned_.size(); }
     void teardown();
 
+    // True while a DomainRef names this domain.
+    bool referenced() const { return token_.use_count() > 1; }
+
 private:
     std::string name_;
     Domain* parent_;
@@ -93,6 +97,8 @@ private:
     std::map<std::uint64_t, std::function<void()>> owned_;
     std::uint64_t nextId_ = 1;
     bool tornDown_ = false;
+    std::shared_ptr<const char> token_ = std::make_shared<const char>('\0');   // shared by every DomainRef to it
+    friend class DomainRef;
 };
 
 }  // namespace pg

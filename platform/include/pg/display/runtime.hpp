@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "pg/display/domain_ref.hpp"
+
 namespace pg {
 
 class Stage;
@@ -62,6 +64,10 @@ public:
     void addPoller(const void* owner, std::function<void()> poll);
     void removePoller(const void* owner);
     void poll();
+    // What a stepped clock must wait for before it moves on (requests in flight), registered by
+    // the service that started it; a headless run settles before each step and at its end.
+    void setSettler(std::function<void()> settle) { settler_ = std::move(settle); }
+    void settle() { if (settler_) settler_(); }
 
     // The per-frame listener list, in registration order across all objects. Adding returns
     // the number that removes the listener again.
@@ -85,7 +91,7 @@ private:
         std::int64_t when;
         std::uint64_t seq;
         std::function<void()> fn;
-        Domain* domain;
+        DomainRef domain;
         std::uint64_t ownId;
     };
     std::int64_t now_ = 0;
@@ -99,6 +105,7 @@ private:
     std::shared_ptr<Stage> stage_;
     std::function<void()> renderHook_;
     std::vector<std::pair<const void*, std::function<void()>>> pollers_;
+    std::function<void()> settler_;
     // In increasing order of number; a removed listener leaves a gap (a null listener) until
     // gaps are as many as listeners, so removing one costs a search, not a move of the rest.
     struct FrameEntry { std::uint64_t number; Emitter* emitter; std::shared_ptr<void> listener; };

@@ -31,12 +31,15 @@ public:
 
     bool active() const { return active_; }
     void activate();     // sends events::activate when it was inactive
-    void deactivate();   // ends a held press, persists, sends events::deactivate
-    void exiting();      // sends events::exiting, then persists
-    // What must be written before the process may be killed (the save stores register here,
-    // from a layer above this one): it runs before a deactivation is announced and after the
-    // exit is.
-    void setPersist(std::function<void()> persist) { persist_ = std::move(persist); }
+    void deactivate();   // ends a held press, writes what persists, sends events::deactivate
+    void exiting();      // sends events::exiting, then writes and closes what persists
+    // What must be on disk before the process may be killed (the save stores register here,
+    // from a layer above this one): write runs before a deactivation is announced, close after
+    // the exit is.
+    void setPersist(std::function<void()> write, std::function<void()> close) {
+        persistWrite_ = std::move(write);
+        persistClose_ = std::move(close);
+    }
     void networkChanged();
     void invoke(std::string reason, Value arguments);
     // A key from the device: application listeners first, then the stage.
@@ -66,7 +69,7 @@ private:
     double dpi_ = 160;
     bool exit_ = false;
     int exitCode_ = 0;
-    std::function<void()> persist_;
+    std::function<void()> persistWrite_, persistClose_;
 };
 
 }  // namespace pg

@@ -10,6 +10,7 @@
 // events::failed (text: why) when it could not be loaded, leaving the slot empty.
 // unloadAndStop() removes the root and tears the domain down (listeners, timers, delayed calls,
 // tweens, sounds, requests, stores) before the library is closed, so nothing calls into it.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // Where module files live: the directory of the running program unless set.
     static std::filesystem::path packageDir();
     static void setPackageDir(std::filesystem::path dir);
+    // Domains of unloaded modules still kept because something refers to them; each unload
+    // frees those nothing refers to any more.
+    static std::size_t retiredDomainCount();
 
     void load(const std::string& fileName);
     void unloadAndStop();

@@ -18,7 +18,9 @@ struct PlayerOptions {
 };
 
 // Calls start() once the stage exists, then runs until the app exits, the window closes or the
-// time is up. Returns the app's exit code.
+// time is up, then writes the screenshot and ends the app (events::exiting, every open store
+// written and closed) before the window goes. Returns the app's exit code. A headless run's clock waits for the requests in
+// flight (each up to its own timeout) before it moves on, and before the run ends.
 int runPlayer(const PlayerOptions& options, const std::function<void()>& start);
 
 // The windowed loop, on any window and any real clock (microseconds from any origin); runPlayer

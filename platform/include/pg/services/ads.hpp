@@ -103,7 +103,7 @@ private:
     Runtime::TaskId pending_ = 0;
     std::weak_ptr<Node> loadStage_;
     std::shared_ptr<Container> strip_;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
 };
 
@@ -150,7 +150,7 @@ private:
     Runtime::TaskId fetch_ = 0;
     std::string kind_;
     std::shared_ptr<Container> shownNode_;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
 };
 

@@ -50,7 +50,7 @@ private:
     bool reported_ = false;
     std::shared_ptr<Fetch> probe_;
     Runtime::TaskId next_ = 0;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
     std::shared_ptr<Emitter> self_;
 };

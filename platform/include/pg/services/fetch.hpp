@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "pg/display/domain_ref.hpp"
 #include "pg/display/event.hpp"
 
 namespace pg {
@@ -47,12 +48,19 @@ private:
     void release();
 
     std::uint64_t request_ = 0;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
     bool cancelled_ = false;
     bool done_ = false;
     int status_ = 0;
     std::string body_;
 };
+
+// Holds the caller in real time, the runtime's clock standing still, until no request is in
+// flight: once every request has ended (by its reply or its own timeout) the replies are handed
+// over through the runtime's poll, in the order the requests were sent; replies that send
+// requests of their own are waited for in the same way. With limitMs >= 0, gives up after about that long
+// and returns false while requests are still in flight.
+bool settleRequests(int limitMs = -1);
 
 }  // namespace pg

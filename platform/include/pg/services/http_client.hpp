@@ -1,6 +1,9 @@
 #pragma once
-// HTTP requests on the main thread. Transfers run only inside poll(), which the main loop calls;
-// completion callbacks therefore run on the thread that calls poll(), never inside start().
+// HTTP requests, run on a worker thread of their own so that nothing the network does (a DNS
+// server that never answers, a slow or hostile server) holds the caller. Requests go to the
+// worker and replies come back only inside poll() (and await), on the thread that calls it (the
+// main loop): completion callbacks run there, never inside start() and never on the worker, and
+// a request cancelled before the next poll is never sent.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -33,7 +36,7 @@ class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse&)>;
 
-    // Process-wide; the first call initialises curl.
+    // Process-wide; the first call initialises curl, the first request starts the worker.
     static HttpClient& instance();
 
     HttpClient(const HttpClient&) = delete;
@@ -45,25 +48,34 @@ public:
     std::uint64_t start(HttpRequest req, Done done);
 
     // Drops the request; its callback is never called. Unknown or finished ids are ignored, and it
-    // is safe from inside any callback, including the request's own.
+    // is safe from inside any callback, including the request's own. Never waits for the worker.
     void cancel(std::uint64_t id);
 
-    // Runs the transfers, waiting up to waitMs for socket activity when nothing has finished yet
-    // (0 = don't wait; returns at once when nothing is in flight), then runs the callbacks of the
-    // finished requests in the order they finished. Returns how many callbacks ran. Requests that
-    // finish during those callbacks are delivered by the next poll().
+    // Sends what was started since the last poll, then waits up to waitMs until a reply is ready
+    // for poll() (0 = don't wait; returns at once when nothing is in flight). True when one is.
+    bool await(int waitMs);
+
+    // Sends as await() does, then waits up to waitMs until every request in flight has finished.
+    // True when they all have.
+    bool awaitAll(int waitMs);
+
+    // Waits as await() does, then runs the callbacks of the requests finished so far, in the
+    // order they were started. Returns how many callbacks ran. Requests that finish during those
+    // callbacks are delivered by the next poll().
     std::size_t poll(int waitMs);
 
     // Started and not yet delivered or cancelled.
     std::size_t active() const;
 
-    // Every request started, for the harness logs: method, full url (with a GET's form), encoded
-    // POST body. The platform never prints it: bodies may hold ids and keys.
+    // Every request started while recording is on (tests switch it on), for the harness logs:
+    // method, full url (with a GET's form), encoded POST body. The platform never prints it:
+    // bodies may hold ids and keys.
     struct Record {
         HttpRequest::Method method;
         std::string url;
         std::string body;
     };
+    void recordHistory(bool on);
     const std::vector<Record>& history() const;
     void clearHistory();
 

@@ -58,8 +58,8 @@ public:
     void setGlobalVolume(double v);
     double globalVolume() const;
 
-    // One record per start ({fromMs, volume at start}) and per effective stop ({position at the
-    // stop, volume then}), oldest first.
+    // While recording is on (tests switch it on): one record per start ({fromMs, volume at
+    // start}) and per effective stop ({position at the stop, volume then}), oldest first.
     struct Record {
         std::string name;
         std::string what;  // "start" or "stop"
@@ -68,6 +68,7 @@ public:
         std::int64_t atUs;
         friend bool operator==(const Record&, const Record&) = default;
     };
+    void recordHistory(bool on);
     const std::vector<Record>& history() const;
     void clearHistory();
 

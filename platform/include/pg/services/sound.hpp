@@ -44,7 +44,7 @@ private:
 
     std::shared_ptr<const SoundAsset> asset_;
     Mixer::ChannelId id_ = 0;
-    Domain* domain_ = nullptr;
+    DomainRef domain_;
     std::uint64_t ownId_ = 0;
     Runtime::TaskId endTask_ = 0;
     bool playing_ = false;
