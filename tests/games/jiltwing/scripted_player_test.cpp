@@ -4,6 +4,7 @@
 
 #include "game_scenario.hpp"
 #include "pg/clip.hpp"
+#include "pg/save_store.hpp"
 #include "player.hpp"
 
 namespace jwg_test {
@@ -53,7 +54,7 @@ TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
     }
     EXPECT_EQ(shown, 4u);
     EXPECT_EQ(hidden, 4u);
-    EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));
+    EXPECT_EQ(pg::SaveStore::open("jiltwing")->get("skip"), pg::Value(true));
 }
 
 TEST_F(ScriptedPlayer, LosesOnceByEachCause) {

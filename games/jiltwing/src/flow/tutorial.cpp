@@ -111,9 +111,8 @@ void main::calmGeekStep() {
 
 void main::onStartButton(pg::Event&) {
     if (!isTutorial || !shared) return;
+    // Left for the store's own write when the module closes.
     shared->set("skip", true);
-    // Written now: a value left for the store's close can be lost with the process.
-    shared->flush();
     showFrame("level1");
 }
 
