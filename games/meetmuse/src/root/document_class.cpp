@@ -6,7 +6,6 @@
 #include "pg/runtime.hpp"
 #include "pg/save_store.hpp"
 #include "pg/stage.hpp"
-#include "root/progress_store.hpp"
 
 namespace meetmuse {
 
@@ -48,7 +47,8 @@ void DocumentClass_MT8::createAssets() {
     // The toggle mutes everything as it is made; the game clip's title, whose script runs
     // after this one, unmutes again.
     createVolumeControl();
-    initSharedObjectData(*sharedObjectData_);
+    // The three kit arrays; nothing in the interview reads or changes them, the kit screens do.
+    kit::GameObj_MT8::setUpStore(*sharedObjectData_);
 }
 
 void DocumentClass_MT8::createVolumeControl() {

@@ -81,8 +81,6 @@ protected:
 private:
     static void send(const char* event);
     void initSharedObjectData();
-    void writeFirstRun(pg::SaveStore& store);
-    void takeStored(pg::SaveStore& store);
     void writeCaseKeys(pg::SaveStore& store);
     void showMobile();
 
