@@ -9,7 +9,7 @@
 
 namespace gamecore {
 
-FlowCore::FlowCore(HostFreeze::Timers timers, FreezeOptions options) : freeze_(std::move(timers), std::move(options)) {
+FlowCore::FlowCore(const TimerFreeze::Timers& timers, FreezeOptions options) : freeze_(timers, std::move(options)) {
     setName("GameCore");
     listen(pg::events::joinedStage, pg::Handler(this, &FlowCore::init));
 }

@@ -3,7 +3,6 @@
 #include "clips/art_parts.hpp"
 #include "kit/host_link.hpp"
 #include "flow/music.hpp"
-#include "pg/app.hpp"
 #include "pg/runtime.hpp"
 #include "pg/stage.hpp"
 
@@ -13,7 +12,11 @@ namespace {
 std::string levelText(double n) { return pg::formatNumber(n); }
 }  // namespace
 
-main::main() : pg::Clip("main") {
+// No level clock exists before the first level of a visit, and that of an ended level no longer
+// reaches play.
+main::main()
+    : pg::Clip("main"),
+      freeze_([this] { if (myTimer) myTimer->stop(); }, [this] { if (myTimer) myTimer->start(); }) {
     onFrame(1, [this] { titleFrame(); });
     onFrame(2, [this] { tutorialFrame(); });
     for (int n = 1; n <= 4; ++n) onFrame(2 + n, [this, n] { levelFrame(n); });
@@ -26,13 +29,7 @@ main::main() : pg::Clip("main") {
 void main::onJoinedStage() {
     if (listeningToHost_) return;
     listeningToHost_ = true;
-    auto& app = pg::App::get();
-    app.listen(pg::events::activate, pg::Handler(this, &main::handleActivate));
-    app.listen(pg::events::deactivate, pg::Handler(this, &main::handleDeactivate));
-    auto& stage = pg::Runtime::get().stage();
-    stage.listen("gamePaused", pg::Handler(this, &main::onPauseGame));
-    stage.listen("gameResumed", pg::Handler(this, &main::onResumeGame));
-    stage.listen("gameClosed", pg::Handler(this, &main::onCloseGame));
+    freeze_.attach();
 }
 
 void main::showLevel(double n) { showFrame("level" + levelText(n)); }
@@ -148,30 +145,5 @@ void main::restart() {
 void main::onMoreGames() { kit::host_link::sendStageEvent("SHOWMOREGAMES"); }
 void main::onRateUs() { kit::host_link::sendStageEvent("RATEUS"); }
 void main::onFeedback() { kit::host_link::sendStageEvent("FEEDBACK"); }
-
-// ---- the host's signals and the app's background. No level clock exists before the first
-// level of a visit, and that of an ended level no longer reaches play.
-
-void main::onPauseGame() {
-    kit::host_link::setFrameRate(0);
-    if (myTimer) myTimer->stop();
-}
-
-void main::onResumeGame() {
-    kit::host_link::setFrameRate(24);
-    if (myTimer) myTimer->start();
-}
-
-void main::onCloseGame() { kit::host_link::setFrameRate(24); }
-
-void main::handleDeactivate() {
-    kit::host_link::setFrameRate(0);
-    if (!kit::host_link::clickDeviceBck() && myTimer) myTimer->stop();
-}
-
-void main::handleActivate() {
-    kit::host_link::setFrameRate(24);
-    if (!kit::host_link::clickDeviceBck() && myTimer) myTimer->start();
-}
 
 }  // namespace jiltwing
