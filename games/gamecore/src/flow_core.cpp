@@ -32,11 +32,7 @@ void FlowCore::drop(std::shared_ptr<pg::Node> n) {
     if (n && n->parent() == this) removeChild(n.get());
 }
 
-void FlowCore::playMusic(const char* linkName) {
-    auto& sounds = kit::SoundManager::callBack();
-    sounds.removeAllSounds();
-    sounds.playSound(linkName, true);
-}
+void FlowCore::playMusic(const char* linkName) { kit::SoundManager::callBack().playMusic(linkName); }
 
 std::shared_ptr<pg::Node> FlowCore::libraryClip(const char* symbol) {
     auto n = pg::makeSymbol(symbol);

@@ -1,8 +1,8 @@
 #include "flow/main.hpp"
 
-#include "clips/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
-#include "flow/music.hpp"
+#include "kit/sound_manager.hpp"
 #include "pg/runtime.hpp"
 #include "pg/stage.hpp"
 
@@ -45,8 +45,8 @@ void main::leaveLevel() {
 void main::titleFrame() {
     stop();
     leaveLevel();
-    playMusic("IntroSound");
-    need<pg::Node>(*this, "play_mc")->listen(pg::events::tap, pg::Handler(this, &main::onPlayClick));
+    kit::SoundManager::callBack().playMusic("IntroSound");
+    kit::need<pg::Node>(*this, "play_mc")->listen(pg::events::tap, pg::Handler(this, &main::onPlayClick));
 }
 
 void main::onPlayClick() {
@@ -60,7 +60,7 @@ void main::tutorialFrame() {
     leaveLevel();
     shared = pg::SaveStore::open("jiltwing");
     isTutorial = true;
-    auto skip = need<pg::Node>(*this, "skip_mc");
+    auto skip = kit::need<pg::Node>(*this, "skip_mc");
     if (shared->get("skip").isNullish()) skip->setVisible(false);
     skip->listen(pg::events::tap, pg::Handler(this, &main::onSkip));
     girl_flirt = false;
@@ -71,7 +71,7 @@ void main::onSkip() { showFrame("level1"); }
 
 void main::levelFrame(int n) {
     stop();
-    playMusic(n % 2 ? "Level_1_3" : "Level_2_4");
+    kit::SoundManager::callBack().playMusic(n % 2 ? "Level_1_3" : "Level_2_4");
     level = n;
     if (n == 1) isTutorial = false;
     startGame();
@@ -82,10 +82,10 @@ void main::levelFailFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Lose Level " + levelText(level), _LoseCause);
-    playMusic("Level_Lose");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::SoundManager::callBack().playMusic("Level_Lose");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
     endFrameCommon();
-    need(*this, "bg_mc")->showFrame(int(level));
+    kit::need(*this, "bg_mc")->showFrame(int(level));
 }
 
 void main::levelWinFrame() {
@@ -93,12 +93,12 @@ void main::levelWinFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Win Level " + levelText(level));
-    playMusic("Level_Win");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
-    need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::gotoNext));
+    kit::SoundManager::callBack().playMusic("Level_Win");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::gotoNext));
     endFrameCommon();
-    need(*this, "msg_mc")->showFrame(int(level));
-    need(*this, "bg_mc")->showFrame(int(level));
+    kit::need(*this, "msg_mc")->showFrame(int(level));
+    kit::need(*this, "bg_mc")->showFrame(int(level));
 }
 
 void main::gameCompleteFrame() {
@@ -106,9 +106,9 @@ void main::gameCompleteFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Win Level 4");
-    playMusic("Level_Win");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
-    need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::restart));
+    kit::SoundManager::callBack().playMusic("Level_Win");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::restart));
     endFrameCommon();
 }
 
@@ -117,9 +117,9 @@ void main::endFrameCommon() {
     kit::host_link::sendStageEvent("CHECKINTERSTITIAL");
     kit::host_link::sendStageEvent("RATEAPP");
     kit::host_link::sendStageEvent("SHOWYOYO");
-    need<pg::Node>(*this, "MoreGamesBtn")->listen(pg::events::tap, pg::Handler(this, &main::onMoreGames));
-    need<pg::Node>(*this, "rateUsBtn")->listen(pg::events::tap, pg::Handler(this, &main::onRateUs));
-    need<pg::Node>(*this, "feedback_btn")->listen(pg::events::tap, pg::Handler(this, &main::onFeedback));
+    kit::need<pg::Node>(*this, "MoreGamesBtn")->listen(pg::events::tap, pg::Handler(this, &main::onMoreGames));
+    kit::need<pg::Node>(*this, "rateUsBtn")->listen(pg::events::tap, pg::Handler(this, &main::onRateUs));
+    kit::need<pg::Node>(*this, "feedback_btn")->listen(pg::events::tap, pg::Handler(this, &main::onFeedback));
 }
 
 // ---- end frame buttons

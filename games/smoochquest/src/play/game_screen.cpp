@@ -10,7 +10,7 @@
 #include "pg/log.hpp"
 #include "pg/stage.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -51,18 +51,18 @@ void GameScreen::initialize() {
     pg::log::debug("pattern " + std::to_string(pattern));
 
     // Every part of the art is found before anything is registered.
-    auto ui = makeArt("GameScreenUI");
-    holder_ = artPart<pg::Container>(*ui, "holder_mc");
-    kissbar_ = artPart<pg::Clip>(*ui, "hud_mc.kissbar_mc");
-    timeText_ = artPart<pg::TextBox>(*ui, "hud_mc.time_txt");
-    caughtOverlay_ = artPart<pg::Clip>(*ui, "caught_mc");
-    popup_ = artPart<pg::Clip>(*ui, "inst_popup");
-    continueBtn_ = artPart<pg::Node>(*popup_, "continue_btn");
-    _levelUI = makeArt("LevelUI_" + std::to_string(_level));
-    couple_ = artPart<pg::Clip>(*_levelUI, "couple_mc");
+    auto ui = kit::makeArt("GameScreenUI");
+    holder_ = kit::need<pg::Container>(*ui, "holder_mc");
+    kissbar_ = kit::need<pg::Clip>(*ui, "hud_mc.kissbar_mc");
+    timeText_ = kit::need<pg::TextBox>(*ui, "hud_mc.time_txt");
+    caughtOverlay_ = kit::need<pg::Clip>(*ui, "caught_mc");
+    popup_ = kit::need<pg::Clip>(*ui, "inst_popup");
+    continueBtn_ = kit::need<pg::Node>(*popup_, "continue_btn");
+    _levelUI = kit::makeArt("LevelUI_" + std::to_string(_level));
+    couple_ = kit::need<pg::Clip>(*_levelUI, "couple_mc");
     for (std::uint32_t k = 1; k <= _obstacleCount; ++k) {
-        obstacles_[k - 1] = artPart<pg::Clip>(*_levelUI, "obstacle" + std::to_string(k));
-        lives_[k - 1] = artPart<pg::Clip>(*ui, "hud_mc.life" + std::to_string(k));
+        obstacles_[k - 1] = kit::need<pg::Clip>(*_levelUI, "obstacle" + std::to_string(k));
+        lives_[k - 1] = kit::need<pg::Clip>(*ui, "hud_mc.life" + std::to_string(k));
     }
 
     freeze_.attach();
