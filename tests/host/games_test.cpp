@@ -9,6 +9,7 @@
 #include "package_class.hpp"
 #include "pg/analytics.hpp"
 #include "pg/app.hpp"
+#include "pg/dialog.hpp"
 #include "pg/log.hpp"
 #include "pg/module.hpp"
 #include "pg/stage.hpp"
@@ -169,14 +170,19 @@ TEST_F(HostGames, FlagIsReadByNameWhileTheDialogIsUpAndTimersStayStopped) {
 }
 
 TEST_F(HostGames, SecondHomeWhileTheDialogIsUpIsIgnored) {
+    // An open dialog takes every key and press; without dialogs the question stands unanswered
+    // under the cover, and a second Back reaches the host.
+    struct DialogsOff {
+        DialogsOff() { pg::Dialog::setOffered(false); }
+        ~DialogsOff() { pg::Dialog::setOffered(true); }
+    } off;
     ASSERT_TRUE(s.openSlot(4));
     ASSERT_TRUE(s.tapHome());
     s.pressBack();
-    EXPECT_EQ(s.openDialogs().size(), 1u);
+    s.pressBack();
     EXPECT_EQ(s.signals(), Strings{"gamePaused"});
-    ASSERT_TRUE(s.answer("No"));
-    EXPECT_EQ(s.host().homePopup()->parent(), nullptr);
-    EXPECT_TRUE(s.openDialogs().empty());
+    EXPECT_TRUE(PackageClass::_clickDeviceBck);
+    EXPECT_EQ(s.host().homePopup()->parent(), &s.host());
 }
 
 TEST_F(HostGames, BackOnTheMenuAndOnTheGameScreen) {
