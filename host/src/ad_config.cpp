@@ -77,9 +77,10 @@ void AdHelper::applyConfiguration(std::string_view body) {
     }
     pg::Value games = result.get("more_games");
     if (games.isObject()) {
+        // A tile the reply lacks keeps what an earlier reply gave it.
         crossPromotion.resize(2);
-        crossPromotion[0] = entryFrom(games.get("one"));
-        crossPromotion[1] = entryFrom(games.get("two"));
+        if (auto one = entryFrom(games.get("one"))) crossPromotion[0] = one;
+        if (auto two = entryFrom(games.get("two"))) crossPromotion[1] = two;
     }
     _interstitialFrequency = n;
 }

@@ -15,6 +15,7 @@ bool AdHelper::bannerHidden = false;
 bool AdHelper::bannerShowStatus = false;
 double AdHelper::_interstitialCount = 0;
 double AdHelper::_interstitialFrequency = 0;
+bool AdHelper::videoFetched_ = false;
 
 namespace {
 // The owner of the manager's handlers, which have no instance to belong to.
@@ -89,17 +90,25 @@ void AdHelper::checkInterstitial() {
     double n = _interstitialFrequency;
     // Only a positive whole N counts; anything else means no ads.
     if (!(n >= 1) || std::floor(n) != n || std::isinf(n)) return;
-    if (_interstitialCount == n - 1) {
-        pg::FullScreenAds::get().fetchVideo();
-    } else if (_interstitialCount >= n) {
-        // A count that passed a lowered N shows at once instead of never again.
-        auto& ads = pg::FullScreenAds::get();
-        if (ads.videoAvailable())
-            ads.showVideo();
-        else
-            ads.showInterstitial();
-        _interstitialCount = 0;
+    // The video is asked for one request before the show. A count already past that point
+    // (requests counted before N arrived, or N lowered below the count) asks now and shows on
+    // the next request, so a show never comes unprepared and never stops for good. N = 1 shows
+    // on every request with nothing asked first.
+    if (n > 1 && !videoFetched_) {
+        if (_interstitialCount >= n - 1) {
+            pg::FullScreenAds::get().fetchVideo();
+            videoFetched_ = true;
+        }
+        return;
     }
+    if (_interstitialCount < n) return;
+    auto& ads = pg::FullScreenAds::get();
+    if (ads.videoAvailable())
+        ads.showVideo();
+    else
+        ads.showInterstitial();
+    _interstitialCount = 0;
+    videoFetched_ = false;
 }
 
 void AdHelper::reset() {
@@ -112,6 +121,7 @@ void AdHelper::reset() {
     bannerHidden = false;
     bannerShowStatus = false;
     _interstitialCount = 0;
+    videoFetched_ = false;
     _interstitialFrequency = 0;
     ingame_promo_img.clear();
     ingame_promo_link.clear();

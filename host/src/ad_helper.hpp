@@ -47,7 +47,8 @@ public:
     static bool bannerShowStatus;
 
     // Interstitial counting: every N-th request shows a video when one is ready, else an
-    // interstitial; the video is fetched one request early. N must be a positive whole number.
+    // interstitial; the video is fetched one request early, and no show comes before its fetch.
+    // N must be a positive whole number.
     static void checkInterstitial();
     static double _interstitialCount;
     static double interstitialFrequency() { return _interstitialFrequency; }
@@ -78,6 +79,7 @@ private:
     static std::shared_ptr<pg::BannerAd> _banner;
     static std::string _vAlign, _hAlign;
     static double _interstitialFrequency;
+    static bool videoFetched_;   // asked for the coming show
 };
 
 }  // namespace host

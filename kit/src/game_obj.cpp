@@ -2,9 +2,11 @@
 
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "kit/game_obj_links.hpp"
 #include "pg/services/save_store.hpp"
+#include "kit/progress_setup.hpp"
 
 namespace kit {
 namespace {
@@ -226,7 +228,6 @@ void GameObj::clear() {
 void GameObj::useProfile(Profile p) {
     setting::registerLinkDefaults();
     clear();
-    profile_ = p;
     _host = "lvx";
     gameScore = 0;
     _gstatus = "gameover";
@@ -243,31 +244,11 @@ void GameObj::useProfile(Profile p) {
 
 bool GameObj::storeFilled(const pg::SaveStore& store) { return store.has(kFilledKey); }
 
-namespace {
-// A stored array replaces the profile's only when it has the same length and, entry by entry,
-// the same kinds of value; anything else is damage, and the first-run values stay.
-bool sameShape(const pg::Value& stored, const pg::Value& profile) {
-    if (!stored.isArray() || stored.size() != profile.size()) return false;
-    for (std::size_t i = 0; i < stored.size(); ++i)
-        if (stored.at(i).type() != profile.at(i).type()) return false;
-    return true;
-}
-}  // namespace
-
 void GameObj::setUpStore(pg::SaveStore& store) {
-    if (storeFilled(store)) {
-        for (auto& a : kStoredArrays) {
-            if (a.field->isUndefined()) continue;
-            pg::Value stored = store.get(a.key);
-            if (sameShape(stored, *a.field)) *a.field = stored;
-            else store.set(a.key, *a.field);
-        }
-        return;
-    }
-    store.set(kFilledKey, true);
+    std::vector<StoredValue> values;
     for (auto& a : kStoredArrays)
-        if (!a.field->isUndefined()) store.set(a.key, *a.field);
-    store.flush();
+        if (!a.field->isUndefined()) values.push_back({a.key, a.field});
+    setUpProgressStore(store, values);
 }
 
 bool GameObj::saveToStore(pg::SaveStore& store) {

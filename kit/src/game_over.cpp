@@ -78,7 +78,7 @@ void GameOver::levelBtnListener(pg::Event& e) {
 
 void GameOver::openNextLevel() {
     int next = levelNum_ + 1;
-    if (levelNum_ >= 1 && hasLevel(GameObj::_levelCompleted, next) && !levelTrue(GameObj::_levelCompleted, next))
+    if (hasLevel(GameObj::_levelCompleted, next) && !levelTrue(GameObj::_levelCompleted, next))
         GameObj::_levelCompleted.setAt(std::size_t(next - 1), true);
     if (KitDocument* doc = KitDocument::of(*this)) doc->flushSharedObjectData();
 }

@@ -17,8 +17,6 @@ void logEvent(std::string_view text, std::string_view properties) {
 
 bool clickDeviceBck() { return pg::Domain::current().lookupValue("PackageClass._clickDeviceBck").truthy(); }
 
-bool isSoundMuted() { return pg::Domain::current().lookupValue("PackageClass.isSoundMuted").truthy(); }
-
 bool checkInterstitial() { return pg::Domain::current().call("PackageClass.checkInterstitial"); }
 
 void setFrameRate(double fps) { pg::Runtime::get().stage().setFrameRate(fps); }

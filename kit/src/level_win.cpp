@@ -1,5 +1,7 @@
 #include "kit/level_win.hpp"
 
+#include <cmath>
+
 #include "kit/game_obj.hpp"
 #include "kit/level_progress.hpp"
 #include "kit/screen_parts.hpp"
@@ -18,7 +20,14 @@ void LevelWin::init(double score, int level) {
     pg::Value scores = progressArray(store.get(), "levelScore", GameObj::_levelScore);
     pg::Value targets = progressArray(store.get(), "bestScore", GameObj::_bestScore);
 
+    // A store writes a non-finite number as null, so such a score is neither kept nor shown; a
+    // level without a high score (outside the arrays, or an entry that is no number) shows 0.
+    if (!std::isfinite(score)) {
+        pg::log::warn("a level-win screen got the score " + pg::formatNumber(score) + ": counted as 0");
+        score = 0;
+    }
     double best = levelNumber(scores, level);
+    if (!std::isfinite(best)) best = 0;
     currentLevelPlayed_ = level;
     double target = levelNumber(targets, level);
     if (score > best && hasLevel(GameObj::_levelScore, level)) GameObj::_levelScore.setAt(std::size_t(level - 1), score);

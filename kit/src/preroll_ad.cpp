@@ -100,8 +100,10 @@ void VantixAd::showPreRoll(const std::string& gID, const std::string& gHost, std
     stage().setAlign("TL");
 
     std::string flagKey = pg::Settings::instance().get(setting::adClientFlagKey);
-    std::string address = vantix::adServer("lookup.html") + "?g=" + gID + "&h=" + gHost + "&" +
-                          pg::url::formEncode({{"v", adVersion},
+    std::string address = vantix::adServer("lookup.html") + "?" +
+                          pg::url::formEncode({{"g", gID},
+                                               {"h", gHost},
+                                               {"v", adVersion},
                                                {"type", "pre"},
                                                {flagKey, "1"},
                                                {"purl", pageAddress()},
@@ -143,6 +145,11 @@ void VantixAd::initXML(const std::string& reply) {
         return endNow(std::string("the ad lookup's reply is not XML: ") + err.what());
     }
     showTime_ = pg::Value(childText(iAdsXML, "t")).toInt32();
+    if (showTime_ > kMaxShowTimeS) {
+        pg::log::debug("the ad's show time of " + std::to_string(showTime_) + " s is cut to " +
+                       std::to_string(kMaxShowTimeS) + " s");
+        showTime_ = kMaxShowTimeS;
+    }
     adWidth_ = finiteNumber(childText(iAdsXML, "x"));
     adHeight_ = finiteNumber(childText(iAdsXML, "y"));
     type_ = childText(iAdsXML, "type");

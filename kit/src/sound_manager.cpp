@@ -64,6 +64,11 @@ void SoundManager::removeFromArray(const CustomSound& cs) {
     trace("array after sound removal called = " + list);
 }
 
+void SoundManager::playMusic(std::string_view linkName) {
+    removeAllSounds();
+    playSound(linkName, true);
+}
+
 void SoundManager::removeAllSounds() {
     auto sounds = std::move(inGameSound_);
     inGameSound_.clear();

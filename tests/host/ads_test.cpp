@@ -66,9 +66,9 @@ TEST_F(HostAds, CountRunsOnAndMeetsALoweredOrRaisedFrequency) {
     EXPECT_EQ(requests(20), Strings(20, "-"));
     EXPECT_EQ(AdHelper::_interstitialCount, 20);
 
-    AdHelper::_interstitialCount = 4;
     frequency("3");
-    EXPECT_EQ(requests(4), (Strings{"show", "-", "fetch", "show"})) << "a count past a lowered N shows at once";
+    EXPECT_EQ(requests(5), (Strings{"fetch", "show", "-", "fetch", "show"}))
+        << "a count already past N - 1 fetches first, then shows";
 
     AdHelper::_interstitialCount = 4;
     frequency("6");
@@ -135,9 +135,10 @@ TEST_F(HostAds, ConfigurationReplies) {
         {R"({"result":{"interstitial_freq":5,"ingame_promo":{"click_url":"http://new/link"}}})", 5, "http://new/link",
          "http://base/1", "http://base/2"},
         {R"({"result":{"interstitial_freq":2,"ingame_promo":{"image_url":null,"click_url":"http://new/l"},
-            "more_games":{"two":{"click_url":"http://new/2"}}}})", 2, "http://new/l", "", "http://new/2"},
+            "more_games":{"two":{"click_url":"http://new/2"}}}})", 2, "http://new/l", "http://base/1", "http://new/2"},
+        // A tile the reply lacks keeps the earlier one.
         {R"({"result":{"interstitial_freq":6,"more_games":{"one":{"click_url":"http://new/1"},"two":null}}})", 6,
-         "http://base/link", "http://new/1", ""},
+         "http://base/link", "http://new/1", "http://base/2"},
         {R"({"result":{"interstitial_freq":9,"ingame_promo":{"click_url":{"x":1}}}})", 9, "", "http://base/1", "http://base/2"},
     };
     for (const auto& c : cases) {

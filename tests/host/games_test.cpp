@@ -12,6 +12,7 @@
 #include "pg/runtime/app.hpp"
 #include "pg/runtime/module.hpp"
 #include "pg/services/analytics.hpp"
+#include "pg/services/dialog.hpp"
 
 namespace {
 
@@ -169,14 +170,19 @@ TEST_F(HostGames, FlagIsReadByNameWhileTheDialogIsUpAndTimersStayStopped) {
 }
 
 TEST_F(HostGames, SecondHomeWhileTheDialogIsUpIsIgnored) {
+    // An open dialog takes every key and press; without dialogs the question stands unanswered
+    // under the cover, and a second Back reaches the host.
+    struct DialogsOff {
+        DialogsOff() { pg::Dialog::setOffered(false); }
+        ~DialogsOff() { pg::Dialog::setOffered(true); }
+    } off;
     ASSERT_TRUE(s.openSlot(4));
     ASSERT_TRUE(s.tapHome());
     s.pressBack();
-    EXPECT_EQ(s.openDialogs().size(), 1u);
+    s.pressBack();
     EXPECT_EQ(s.signals(), Strings{"gamePaused"});
-    ASSERT_TRUE(s.answer("No"));
-    EXPECT_EQ(s.host().homePopup()->parent(), nullptr);
-    EXPECT_TRUE(s.openDialogs().empty());
+    EXPECT_TRUE(PackageClass::_clickDeviceBck);
+    EXPECT_EQ(s.host().homePopup()->parent(), &s.host());
 }
 
 TEST_F(HostGames, BackOnTheMenuAndOnTheGameScreen) {

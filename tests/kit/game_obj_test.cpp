@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "kit/game_obj_links.hpp"
+#include "pg/base/log.hpp"
 #include "pg/base/url.hpp"
 #include "pg/services/save_store.hpp"
 #include "pg/services/settings.hpp"
+#include "kit/progress_setup.hpp"
 
 namespace {
 
@@ -181,22 +185,50 @@ TEST_F(GameObjStoreTest, AfterSetUpTheStoreAndTheProfileHoldTheSameArrays) {
     EXPECT_TRUE(store->get("bestScore").sameRef(GameObj::_bestScore));
 }
 
-TEST_F(GameObjStoreTest, DamagedStoredEntriesGiveWayToTheProfilesAndValidOnesWin) {
-    struct Case { const char* what; pg::Value levelScore; const char* expect; };
+TEST_F(GameObjStoreTest, DamagedStoredArraysAreRepairedEntryByEntryKeepingEveryValidValue) {
+    struct Case { const char* what; pg::Value levelScore; const char* expect; bool repaired; };
     const Case cases[] = {
-        {"not an array", pg::Value("damaged"), "0,0,0,0"},
-        {"too short", pg::Value::array({5, 6}), "0,0,0,0"},
-        {"wrong kind of entry", pg::Value::array({1, "2", 3, 4}), "0,0,0,0"},
-        {"valid", pg::Value::array({1, 2, 3, 4}), "1,2,3,4"},
+        {"not an array", pg::Value("damaged"), "0,0,0,0", true},
+        {"missing", pg::Value(), "0,0,0,0", true},
+        {"too short", pg::Value::array({5, 6}), "5,6,0,0", true},
+        {"too long", pg::Value::array({1, 2, 3, 4, 5}), "1,2,3,4", true},
+        {"wrong kinds of entry", pg::Value::array({1, "2", pg::Value(), true}), "1,0,0,0", true},
+        {"a number that is not finite", pg::Value::array({1, 2, INFINITY, 4}), "1,2,0,4", true},
+        {"valid", pg::Value::array({1, 2, 3, 4}), "1,2,3,4", false},
     };
     for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
         auto store = load();
         store->set("previouslyViewed", true);
         store->set("levelScore", c.levelScore);
+        pg::log::clearRecent();
         GameObj::setUpStore(*store);
-        EXPECT_EQ(text(GameObj::_levelScore), c.expect) << c.what;
-        EXPECT_TRUE(store->get("levelScore").sameRef(GameObj::_levelScore)) << c.what;
+        EXPECT_EQ(text(GameObj::_levelScore), c.expect);
+        EXPECT_TRUE(store->get("levelScore").sameRef(GameObj::_levelScore));
+        auto log = pg::log::recent();
+        const bool logged = std::any_of(log.begin(), log.end(), [](const std::string& l) {
+            return l.find("\"levelScore\"") != std::string::npos && l.find("repaired") != std::string::npos;
+        });
+        EXPECT_EQ(logged, c.repaired);
+        EXPECT_EQ(text(GameObj::_levelCompleted), "true,false,false,false") << "its other arrays are untouched";
     }
+}
+
+TEST_F(GameObjStoreTest, SingleValuesAndAGamesOwnEntryRuleRepairAlike) {
+    auto store = load();
+    store->set("previouslyViewed", true);
+    store->set("solved", "yes");
+    store->set("locks", pg::Value::array({0, true, false}));
+    pg::Value solved = false;
+    pg::Value locks = pg::Value::array({0, false, true});
+    const kit::StoredValue values[] = {
+        {"solved", &solved},
+        {"locks", &locks, [](const pg::Value& v, std::size_t i) { return i != 1 || v == pg::Value(false); }},
+    };
+    kit::setUpProgressStore(*store, values);
+    EXPECT_EQ(solved, pg::Value(false));
+    EXPECT_EQ(store->get("solved"), pg::Value(false));
+    EXPECT_EQ(text(locks), "0,false,false");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "kit/hosting.hpp"
 #include "kit/panel_game_over.hpp"
-#include "kit/sound_manager.hpp"
 #include "screen_fixture.hpp"
 
 namespace {
@@ -87,6 +86,14 @@ TEST_F(GameOverTest, ButtonsReachTheDocumentAndMeetmusesNextLevelOpensItFirst) {
         }
         EXPECT_EQ(screen->parent(), nullptr);
     }
+
+    // Next level after level 0 opens level 1.
+    useGame(Profile::Meetmuse);
+    GameObj::_levelCompleted.setAt(0, false);
+    auto screen = mt8();
+    screen->init("gameOver", true, 0);
+    ASSERT_TRUE(tap(*screen, "mc_playAgainAll.btn_nextLevel"));
+    EXPECT_EQ(GameObj::_levelCompleted.toText(), "true,false,false,false,false,false");
 }
 
 TEST_F(GameOverTest, ThumbnailsAndLogoOpenTheProfilesLinksAndTheScreenStays) {
@@ -108,19 +115,16 @@ TEST_F(GameOverTest, ThumbnailsAndLogoOpenTheProfilesLinksAndTheScreenStays) {
     EXPECT_EQ(win->get<pg::Container>("thumbnail_load_clip")->childCount(), 1u);
 }
 
-TEST_F(GameOverTest, TheGameOverEntryShowsTheWinFaceSeventyTwoFramesLaterWithTheSoundsStopped) {
+// Stopping the sounds is the game's own screen hook (its tests check it), so none is played here.
+TEST_F(GameOverTest, TheGameOverEntryShowsTheWinFaceSeventyTwoFramesLater) {
     useGame(Profile::Meetmuse);
-    pg::Domain::host().setArt(pg::ArtLibrary::parse(R"({"include": ["kit_screens.json"], "sounds": {"Music": {"duration": 4000}}})",
-                                                    "kit-screens-sounds.json", pg::ModuleSlot::packageDir()));
     doc->makeGameOver = [this] {
-        kit::SoundManager::callBack().removeAllSounds();
         auto screen = std::make_shared<kit::LVXGameOver_MT8>();
         doc->addChild(screen);
         screen->init("gameComplete", false, 3);
         kit::placeScreen(*screen);
         return screen;
     };
-    kit::SoundManager::callBack().playSound("Music");
     doc->doGameOver("gameComplete", false, 3, 3);
     h.frames(71);
     EXPECT_FALSE(doc->customGameOver);
@@ -128,7 +132,6 @@ TEST_F(GameOverTest, TheGameOverEntryShowsTheWinFaceSeventyTwoFramesLaterWithThe
     auto screen = doc->customGameOver.as<kit::LVXGameOver_MT8>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->frame(), 3);
-    EXPECT_TRUE(kit::SoundManager::callBack().inGameSound().empty());
     ASSERT_TRUE(tap(*screen, "btn_playAgain"));
     EXPECT_EQ(doc->calls, std::vector<std::string>{"playAgainWin"});
 }

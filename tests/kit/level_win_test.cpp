@@ -124,6 +124,7 @@ TEST_F(LevelWinTest, LevelsOutsideTheArraysAndDamagedStoresRecordNothingAndNever
         EXPECT_EQ(GameObj::_levelScore.toText(), "0,0,0,0,0,0");
         EXPECT_EQ(GameObj::_levelCompleted.toText(), "true,false,false,false,false,false");
         EXPECT_EQ(frameOf(*screen, "starClip"), 1);
+        EXPECT_EQ(text(*screen, "highScoreText"), "0");
         EXPECT_TRUE(shown(*screen, "btn_nextLevel"));
     }
 
@@ -134,6 +135,20 @@ TEST_F(LevelWinTest, LevelsOutsideTheArraysAndDamagedStoresRecordNothingAndNever
     EXPECT_EQ(frameOf(*screen, "starClip"), 7);   // against the profile's target 1000
     EXPECT_EQ(text(*screen, "highScoreText"), "0");
     EXPECT_EQ(GameObj::_levelScore.toText(), "1500,0,0,0,0,0");
+}
+
+TEST_F(LevelWinTest, OnlyFiniteScoresAreShownAndKept) {
+    useGame(Profile::Meetmuse);
+    GameObj::_levelScore.setAt(0, "high");
+    auto screen = show<kit::LVXLevelWin_MT8>();
+    screen->init(1500, 1);
+    EXPECT_EQ(text(*screen, "highScoreText"), "0");   // an entry that is no number
+    for (double score : {INFINITY, -INFINITY, NAN}) {
+        SCOPED_TRACE(score);
+        screen->init(score, 2);
+        EXPECT_EQ(text(*screen, "scoreText"), "0 points");
+        EXPECT_EQ(onDisk("levelScore"), "1500,0,0,0,0,0");
+    }
 }
 
 }  // namespace

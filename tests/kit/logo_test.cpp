@@ -20,10 +20,12 @@ class LogoTest : public kittest::ScreenFixture {
 protected:
     LogoTest() {
         game->setPosition(0, 0);
+        h.stage().addChild(other);
         h.stage().addChild(game);
         kit::GameObj::useProfile(kit::Profile::Meetmuse);
     }
     std::shared_ptr<OwnGameDocument> game = std::make_shared<OwnGameDocument>();
+    std::shared_ptr<OwnGameDocument> other = std::make_shared<OwnGameDocument>();   // another game's, below
 };
 
 TEST_F(LogoTest, TheLogoAndShareClipsPlaceThemselvesAndOpenTheirGamesLinks) {
@@ -40,7 +42,7 @@ TEST_F(LogoTest, TheLogoAndShareClipsPlaceThemselvesAndOpenTheirGamesLinks) {
     ASSERT_TRUE(h.tap(*logo->child("lvxlogo")));
     ASSERT_TRUE(h.tap(*share->child("fbshare")));
     EXPECT_EQ(game->calls, (std::vector<std::string>{"callLumivox", "callFBShare"}));
-    EXPECT_TRUE(doc->calls.empty());
+    EXPECT_TRUE(other->calls.empty());
     EXPECT_EQ(opened(), (std::vector<std::string>{GameObj::_logoClick, GameObj::facebookShareURL}));
 }
 

@@ -89,6 +89,26 @@ TEST_F(PrerollAdTest, NoAdCoversTheGameOnlyUntilTheReplyAndCallsBackOnce) {
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(PrerollAdTest, AnIdOrHostCodeCannotAddKeysToTheLookup) {
+    reply("<ad><type>NOOP</type></ad>");
+    ad->showPreRoll("14 39&type=full", "lv#x", game);
+    ASSERT_TRUE(waitUntil(State::Ended));
+    auto lookups = requestsTo("/ads/lookup.html");
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].query.substr(0, lookups[0].query.find("&v=")), "g=14+39%26type%3Dfull&h=lv%23x");
+}
+
+TEST_F(PrerollAdTest, AShowTimeBeyondAMinuteEndsTheAdAfterAMinute) {
+    reply(lookupReply("FULL", "2000000000", creative()));
+    start();
+    ASSERT_TRUE(waitUntil(State::Showing));
+    EXPECT_EQ(ad->showTime(), kit::VantixAd::kMaxShowTimeS);
+    h.ms(kit::VantixAd::kMaxShowTimeS * 1000.0 - 1);
+    EXPECT_EQ(finished, 0);
+    h.ms(1);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(PrerollAdTest, TheBeaconCodeJoinsTheUpperCasedCharacterCodes) {
     EXPECT_EQ(kit::VantixAd::beaconCode("abc"), "1000656667000000000");
     EXPECT_EQ(kit::VantixAd::beaconCode("A"), "1000000065000000000");

@@ -196,6 +196,21 @@ TEST_F(ScreenProtocolTest, LinkOpenersOpenTheProfilesLinksAndIgnoreWhatCannotOpe
     pg::Browser::setOpener({});
 }
 
+TEST_F(ScreenProtocolTest, TheSendersReachTheStageTheDocumentJoined) {
+    pgtest::Recorder seen;
+    const std::vector<std::string> events = {"SHOWTOPBANNER", "HIDEBANNER", "SHOWYOYO", "HIDEYOYO",
+                                             "RATEUS",        "SHOWMOREGAMES", "FEEDBACK"};
+    for (const auto& e : events) seen.watch(h.stage(), e);
+    kit::KitDocument::showAdBanner();
+    kit::KitDocument::hideAdBanner();
+    kit::KitDocument::showYoYo();
+    kit::KitDocument::hideYoYo();
+    doc->onRateClick();
+    doc->onmoreClick();
+    doc->onFeedbackClick();
+    EXPECT_EQ(seen.take(), events);
+}
+
 TEST_F(ScreenProtocolTest, ScreensFindTheirDocumentAndMembersItLacksDoNothing) {
     auto bare = std::make_shared<BareDocument>();
     auto tile = screen("tile");

@@ -281,7 +281,7 @@ pg::Value HostScenario::store(const std::string& name, std::string_view key) con
 }
 
 pg::Value HostScenario::storeOnDisk(const std::string& name, std::string_view key) const {
-    std::ifstream in(pg::SaveStore::open(name)->file(), std::ios::binary);
+    std::ifstream in(pg::SaveStore::fileFor(name), std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     auto parsed = pg::tryParseJson(text.str());

@@ -9,7 +9,7 @@
 
 namespace gamecore {
 
-FlowCore::FlowCore(HostFreeze::Timers timers, FreezeOptions options) : freeze_(std::move(timers), std::move(options)) {
+FlowCore::FlowCore(const TimerFreeze::Timers& timers, FreezeOptions options) : freeze_(timers, std::move(options)) {
     setName("GameCore");
     listen(pg::events::joinedStage, pg::Handler(this, &FlowCore::init));
 }
@@ -32,11 +32,7 @@ void FlowCore::drop(std::shared_ptr<pg::Node> n) {
     if (n && n->parent() == this) removeChild(n.get());
 }
 
-void FlowCore::playMusic(const char* linkName) {
-    auto& sounds = kit::SoundManager::callBack();
-    sounds.removeAllSounds();
-    sounds.playSound(linkName, true);
-}
+void FlowCore::playMusic(const char* linkName) { kit::SoundManager::callBack().playMusic(linkName); }
 
 std::shared_ptr<pg::Node> FlowCore::libraryClip(const char* symbol) {
     auto n = pg::makeSymbol(symbol);

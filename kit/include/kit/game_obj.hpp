@@ -8,7 +8,6 @@
 // Progress arrays are pg::Values, shared by reference: once a game's store is set up, the store's
 // entries and these fields are the same arrays, so a change through either is seen by both and
 // one flush saves it.
-#include <optional>
 #include <string>
 
 #include "pg/base/value.hpp"
@@ -28,7 +27,6 @@ public:
     // Every field takes the game's initial value; the fields formed from others (links, the
     // resolution) are computed now and do not follow later changes of the fields they name.
     static void useProfile(Profile p);
-    static std::optional<Profile> profile() { return profile_; }
 
     static inline std::string _host;
     static inline double gameScore = 0;
@@ -75,9 +73,9 @@ public:
     // "levelCompleted" and "levelLockedArray" the copy holds) and the store's the same arrays.
     static constexpr const char* kFilledKey = "previouslyViewed";
     static bool storeFilled(const pg::SaveStore& store);
-    // A filled store's arrays replace the profile's (a stored entry that is missing or not an
-    // array is replaced by the profile's); an empty one gets the marker and the profile's arrays
-    // and is flushed.
+    // The profile's arrays through the kit's one store set-up (progress_setup.hpp): an empty
+    // store gets the marker and the arrays and is flushed; a filled one's arrays, repaired entry
+    // by entry where damaged, replace the profile's.
     static void setUpStore(pg::SaveStore& store);
     // A filled store gets the profile's arrays again and is flushed; an unfilled one is left
     // alone. Whether the store was written.
@@ -85,7 +83,6 @@ public:
 
 private:
     static void clear();
-    static inline std::optional<Profile> profile_;
 };
 
 // The names games Cupidcam and Meetmuse give their copy.

@@ -10,7 +10,6 @@ void sendStageEvent(std::string_view name);
 void logEvent(std::string_view text);
 void logEvent(std::string_view text, std::string_view properties);
 bool clickDeviceBck();        // PackageClass._clickDeviceBck
-bool isSoundMuted();          // PackageClass.isSoundMuted
 bool checkInterstitial();     // PackageClass.checkInterstitial(); false when there is no host
 void setFrameRate(double fps);
 

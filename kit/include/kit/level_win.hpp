@@ -30,7 +30,8 @@ public:
     explicit LevelWin(const Copy& copy);
 
     // Runs again on a screen the document reuses: a new high-score check, a new flush, and still
-    // one handler per button. A level outside the game's arrays records and opens nothing.
+    // one handler per button. A level outside the game's arrays records and opens nothing. A
+    // score that is not a finite number counts as 0.
     void init(double score, int level);
 
     int currentLevelPlayed() const { return currentLevelPlayed_; }

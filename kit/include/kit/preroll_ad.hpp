@@ -2,7 +2,7 @@
 // The in-game pre-roll ad of the ad network (addresses: vantix.hpp). Given a game's root clip,
 // it covers the game in white, sends an audience-measurement beacon for the host code, looks up
 // an ad for the game id and host code, and shows the creative for the number of seconds the
-// network gives: "EMBED" centred on the screen with a title, a progress bar, a message line, the
+// network gives (at most kMaxShowTimeS): "EMBED" centred on the screen with a title, a progress bar, a message line, the
 // network's logo and a note; "FULL" alone from the game clip's top-left corner. Then it removes
 // all it added, sets the stage to show-all, centred, and calls onAdFinished.
 //
@@ -10,7 +10,8 @@
 // fails or takes longer than kLookupTimeoutMs, the reply is not XML, names another type, a show
 // time below 1 s or a hand-over ("UPDATE": a replacement presentation would be downloaded code,
 // which is never run), or the creative fails or is not ready within kCreativeTimeoutMs.
-// Creatives and the logo are only ever shown as images; links open only if http or https.
+// Creatives and the logo are only ever shown as images; links open only if http or https. Every
+// value in the lookup's address is form-encoded, so an id or host code cannot add query keys.
 //
 // If the game clip leaves the display tree while the ad shows, the ad stops and never calls back
 // (the game went away). Unloading the module stops it the same way.
@@ -37,6 +38,8 @@ public:
     static constexpr const char* adVersion = "1_0";
     static constexpr double kLookupTimeoutMs = 10000;
     static constexpr double kCreativeTimeoutMs = 15000;
+    // A pre-roll is a matter of seconds; a longer show time from the network would hold the game.
+    static constexpr int kMaxShowTimeS = 60;
     static constexpr const char* kDefaultMessage = "Advertisers, try us out for US$250";
 
     enum class State { Idle, LookingUp, Loading, Showing, Ended, Abandoned };

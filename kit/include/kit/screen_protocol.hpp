@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "pg/display/clip.hpp"
 
@@ -51,7 +52,8 @@ private:
 
 class KitDocument : public pg::Clip {
 public:
-    using pg::Clip::Clip;
+    KitDocument();
+    explicit KitDocument(std::string_view symbol);
 
     // n itself or its nearest ancestor that is a kit document (of the game's class Doc); null
     // when there is none.
@@ -81,6 +83,17 @@ public:
     virtual void callVideo();
     virtual void callLumivoxStrip();
     virtual void callLumivoxThumb();
+
+    // --- the host's stage events, sent on the stage the document joined (nothing before it
+    // first joined one); the static ones serve the game's clips, which hold no document ---
+    static void send(std::string_view event);
+    static void showAdBanner();   // "SHOWTOPBANNER"
+    static void hideAdBanner();   // "HIDEBANNER"
+    static void showYoYo();       // "SHOWYOYO"
+    static void hideYoYo();       // "HIDEYOYO"
+    void onRateClick();           // "RATEUS"
+    void onmoreClick();           // "SHOWMOREGAMES"
+    void onFeedbackClick();       // "FEEDBACK"
 
     // --- entries for the game ---
     // Shows the game-over screen (addCustomGameOver) t seconds later, counted in enter-frame
@@ -121,7 +134,9 @@ protected:
 
 private:
     void runTimer();
+    void rememberStage();
     bool counting_ = false;
+    static inline std::weak_ptr<pg::Node> stage_;
 };
 
 }  // namespace kit

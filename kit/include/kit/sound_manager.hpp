@@ -40,6 +40,8 @@ public:
     void playSound(std::string_view linkName, bool loop = true);
     void removeSound(std::string_view linkName);
     void removeAllSounds();
+    // Switches the music: every sound of the game stops, then the named one plays looping.
+    void playMusic(std::string_view linkName);
     void removeFromArray(const CustomSound& cs);
     void muteAllMusic();
     void unMuteAllMusic();

@@ -171,13 +171,15 @@ std::shared_ptr<SaveStore> SaveStore::open(const std::string& name) {
     auto& stores = openStores();
     auto it = stores.find(name);
     if (it == stores.end()) {
-        std::shared_ptr<SaveStore> store(new SaveStore(name, dataDirectory() / fileNameFor(name)));
+        std::shared_ptr<SaveStore> store(new SaveStore(name, fileFor(name)));
         store->load();
         it = stores.emplace(name, OpenStore{std::move(store)}).first;
     }
     hold(it->second);
     return it->second.store;
 }
+
+std::filesystem::path SaveStore::fileFor(const std::string& name) { return dataDirectory() / fileNameFor(name); }
 
 void SaveStore::load() {
     std::error_code ec;

@@ -2,7 +2,7 @@
 // whether the freeze stopped them.
 #include <gtest/gtest.h>
 
-#include "gamecore/host_freeze.hpp"
+#include "gamecore/timer_freeze.hpp"
 #include "harness.hpp"
 #include "pg/runtime/app.hpp"
 
@@ -12,7 +12,7 @@ struct Freeze : ::testing::Test {
     pgtest::Harness h;
     std::shared_ptr<bool> dialogUp = std::make_shared<bool>(false);
     std::unique_ptr<gamecore::LevelTimer> timer = std::make_unique<gamecore::LevelTimer>(1000, 120);
-    gamecore::HostFreeze freeze{[this] { return std::vector<gamecore::LevelTimer*>{timer.get()}; }};
+    gamecore::TimerFreeze freeze{[this] { return std::vector<gamecore::LevelTimer*>{timer.get()}; }};
 
     Freeze() {
         auto flag = dialogUp;
@@ -116,7 +116,7 @@ TEST_F(Freeze, OptionsRefreezeUnderTheDialogAndKeepTheRateWhenOffStage) {
     gamecore::FreezeOptions options;
     options.refreezeMs = 50;
     options.mayChangeRate = [&onStage] { return onStage; };
-    gamecore::HostFreeze other([] { return std::vector<gamecore::LevelTimer*>{}; }, options);
+    gamecore::TimerFreeze other([] { return std::vector<gamecore::LevelTimer*>{}; }, options);
     other.deactivated();
     *dialogUp = true;
     other.activated();

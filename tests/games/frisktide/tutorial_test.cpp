@@ -52,9 +52,10 @@ TEST_F(Tutor, SkipIsOfferedFromTheSecondLoadOfTheModuleOn) {
     h.frames(3);
     ASSERT_TRUE(tap("IntroScreen.playBtn"));
     EXPECT_FALSE(find("Tutorial.skip_mc")->visible());
-    auto store = pg::SaveStore::open(frisktide::Tutorial::kStore);
-    EXPECT_NE(fileText(store->file()).find("\"skip\":true"), std::string::npos) << "written as soon as it is set";
+    const auto file = pg::SaveStore::fileFor(frisktide::Tutorial::kStore);
+    EXPECT_EQ(fileText(file).find("skip"), std::string::npos) << "set without a write of its own";
     unloadModule();
+    EXPECT_NE(fileText(file).find("\"skip\":true"), std::string::npos) << "written when the module closes";
 
     loadModule();
     h.frames(3);

@@ -19,7 +19,7 @@ protected:
         return names;
     }
     pg::Value skipOnDisk() {
-        std::ifstream in(pg::SaveStore::open("jiltwing")->file());
+        std::ifstream in(pg::SaveStore::fileFor("jiltwing"));
         std::stringstream text;
         text << in.rdbuf();
         auto v = pg::tryParseJson(text.str());
@@ -77,7 +77,7 @@ TEST_F(Flow, EachScreenHasItsMusic) {
     }
 }
 
-TEST_F(Flow, TheFirstTutorialHasNoSkipAndStartFlushesTheStore) {
+TEST_F(Flow, TheFirstTutorialHasNoSkipAndStartSetsSkipWithoutAWrite) {
     loaded();
     ASSERT_TRUE(tap("play_mc"));
     EXPECT_EQ(take(), (std::vector<std::string>{"JWG - Start Game", "> SHOWTOPBANNER"}));
@@ -116,7 +116,7 @@ TEST_F(Flow, TheFirstTutorialHasNoSkipAndStartFlushesTheStore) {
     EXPECT_EQ(part("tutorial_mc")->frame(), 4);
     release("enemy1_mc");
 
-    // Step 5: the pop-up's pages; Start answers the press itself and the store is written now.
+    // Step 5: the pop-up's pages; Start answers the press itself and sets skip, unwritten.
     std::vector<std::string> writes;
     pg::SaveStore::onWrite = [&](const std::string& name) { writes.push_back(name); };
     Player p = player();
@@ -125,13 +125,13 @@ TEST_F(Flow, TheFirstTutorialHasNoSkipAndStartFlushesTheStore) {
     ASSERT_TRUE(p.waitFor([&] { return part("tutorial_mc.lastpopup_mc")->frame() == 56; }));
     ASSERT_TRUE(tap("tutorial_mc.lastpopup_mc.page2_mc.continue_mc"));
     ASSERT_TRUE(p.waitFor([&] { return part("tutorial_mc.lastpopup_mc")->frame() == 82; }));
-    EXPECT_TRUE(writes.empty());
     ASSERT_TRUE(press("tutorial_mc.lastpopup_mc.start_mc"));
     pg::SaveStore::onWrite = nullptr;
     EXPECT_EQ(label(), "level1");
     EXPECT_FALSE(jiltwing::main::isTutorial);
-    EXPECT_EQ(writes, (std::vector<std::string>{"jiltwing"}));
-    EXPECT_EQ(skipOnDisk(), pg::Value(true));
+    EXPECT_TRUE(writes.empty());
+    EXPECT_EQ(pg::SaveStore::open("jiltwing")->get("skip"), pg::Value(true));
+    EXPECT_TRUE(skipOnDisk().isUndefined());
 }
 
 TEST_F(Flow, SkipIsOfferedOnceTheStoreSaysSoAndNeverChangesIt) {

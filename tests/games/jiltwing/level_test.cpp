@@ -134,6 +134,28 @@ struct WinCase {
     int frames;   // held frames on which couple 1 is won
 };
 
+TEST_F(Level, AHeldBoyFlirtsWithTheFaceOnFrame51AndLettingGoSetsBothBack) {
+    for (int n : {1, 3}) {
+        SCOPED_TRACE("level " + std::to_string(n));
+        startLevel(n);
+        girlsNeverLook();
+        auto held = part(boy(1));
+        auto face = part("panel_mc.girl_face_meter");
+        ASSERT_TRUE(press(boy(1)));
+        h.frames(5);
+        EXPECT_EQ(held->label(), "flirt_girl");
+        EXPECT_EQ(face->frame(), 51);
+        release(boy(1));
+        EXPECT_EQ(held->label(), "look_girl");
+        EXPECT_EQ(face->frame(), 1);
+    }
+}
+
+TEST_F(Level, InLevel3PressesPassThroughTheThirdGirlTheHeroineAndTheWatcher) {
+    startLevel(3);
+    for (const char* path : {"pair3_mc.girl_mc", "fgirl_mc", "enemy2_mc"}) EXPECT_FALSE(press(path)) << path;
+}
+
 TEST_F(Level, ACoupleIsWonAfterItsBarPasses199) {
     for (auto c : {WinCase{1, 200}, WinCase{2, 101}, WinCase{3, 101}, WinCase{4, 101}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));

@@ -4,6 +4,7 @@
 
 #include "game_scenario.hpp"
 #include "pg/display/clip.hpp"
+#include "pg/services/save_store.hpp"
 #include "overlay_watch.hpp"
 #include "player.hpp"
 
@@ -59,7 +60,7 @@ TEST_F(ScriptedPlayer, PlaysTheTutorialAndWinsEveryLevel) {
     }
     EXPECT_EQ(shown, 4u);
     EXPECT_EQ(hidden, 4u);
-    EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));
+    EXPECT_EQ(pg::SaveStore::open("jiltwing")->get("skip"), pg::Value(true));
     EXPECT_EQ(watch->faults(), std::vector<std::string>{});
 }
 

@@ -44,8 +44,9 @@ TEST_F(Store, SkipIsOfferedOnEveryVisitAfterTheTutorialWasFinished) {
     EXPECT_FALSE(skipOffered());
     EXPECT_TRUE(s.storeOnDisk("jiltwing", "skip").isUndefined());
     ASSERT_TRUE(player->playTutorial()) << "stuck at " << player->stuck();
-    EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));   // written at Start, not at unload
+    EXPECT_TRUE(s.storeOnDisk("jiltwing", "skip").isUndefined());   // set at Start, written at unload
     backToMenu();
+    EXPECT_EQ(s.storeOnDisk("jiltwing", "skip"), pg::Value(true));
 
     visitTutorial();
     EXPECT_TRUE(skipOffered());

@@ -47,21 +47,23 @@ TEST_F(MeetmuseStart, AFirstRunWritesTheDefaultsOnceAndLaterRunsOnlyRead) {
     EXPECT_EQ(text(kit::GameObj_MT8::_levelScore), "7,0,0,0,0,0");
 }
 
-TEST_F(MeetmuseStart, AMarkerThatIsNotTrueCountsAsAFirstRunAndADamagedArrayKeepsItsDefault) {
+TEST_F(MeetmuseStart, AMarkerThatIsNotTrueCountsAsAFirstRunAndADamagedArrayIsRepairedEntryByEntry) {
     struct Case {
         pg::Value marker;
         pg::Value levelScore;
-        int writes;
         const char* profileLevelScore;
     };
+    // Each store lacks the other two arrays, so every start writes: the first-run values or a repair.
     const Case cases[] = {
-        {pg::Value(), pg::Value::array({9}), 1, "0,0,0,0,0,0"},
-        {pg::Value(false), pg::Value::array({9}), 1, "0,0,0,0,0,0"},
-        {pg::Value(0), pg::Value::array({9}), 1, "0,0,0,0,0,0"},
-        {pg::Value(true), pg::Value::array({9}), 0, "9"},
-        {pg::Value(true), pg::Value("damaged"), 0, "0,0,0,0,0,0"},
+        {pg::Value(), pg::Value::array({9}), "0,0,0,0,0,0"},
+        {pg::Value(false), pg::Value::array({9}), "0,0,0,0,0,0"},
+        {pg::Value(0), pg::Value::array({9}), "0,0,0,0,0,0"},
+        {pg::Value(true), pg::Value::array({9}), "9,0,0,0,0,0"},
+        {pg::Value(true), pg::Value::array({1, "x", pg::Value(), 4, 5, 6, 7}), "1,0,0,4,5,6"},
+        {pg::Value(true), pg::Value("damaged"), "0,0,0,0,0,0"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.marker.toText() + " " + c.levelScore.toText());
         drop();
         auto store = pg::SaveStore::open("1542");
         store->clear();
@@ -70,11 +72,10 @@ TEST_F(MeetmuseStart, AMarkerThatIsNotTrueCountsAsAFirstRunAndADamagedArrayKeeps
         store->close();
         Writes writes;
         startInProcess();
-        EXPECT_EQ(writes.n, c.writes) << c.marker.toText();
-        EXPECT_EQ(text(kit::GameObj_MT8::_levelScore), c.profileLevelScore) << c.marker.toText();
-        if (c.writes) {
-            EXPECT_EQ(text(pg::SaveStore::open("1542")->get("levelScore")), "0,0,0,0,0,0");
-        }
+        EXPECT_EQ(writes.n, 1);
+        EXPECT_EQ(text(kit::GameObj_MT8::_levelScore), c.profileLevelScore);
+        EXPECT_EQ(text(pg::SaveStore::open("1542")->get("levelScore")), c.profileLevelScore);
+        EXPECT_EQ(text(kit::GameObj_MT8::_levelCompleted), "true,false,false,false,false,false");
     }
 }
 

@@ -1,5 +1,5 @@
 // The tutorial through the real module: its steps and their analytics, its end remembered in the
-// store "roguebeau" at once, and the Skip button of later visits.
+// store "roguebeau" for the next visit, and the Skip button of later visits.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -17,7 +17,7 @@ using Tutorial = Fixture;
 
 // The store's file as written now (empty when there is none).
 std::string storeFile() {
-    std::ifstream in(pg::SaveStore::open("roguebeau")->file());
+    std::ifstream in(pg::SaveStore::fileFor("roguebeau"));
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
@@ -61,10 +61,11 @@ TEST_F(Tutorial, ItsStepsLogTheirEventsAndItsEndIsRememberedForTheNextVisit) {
     EXPECT_EQ(storeFile().find("skip"), std::string::npos);
     h.frames(60);
     EXPECT_EQ(levelName(), "Level1");
-    EXPECT_NE(storeFile().find("\"skip\":true"), std::string::npos) << storeFile();
+    EXPECT_EQ(storeFile().find("skip"), std::string::npos) << "set without a write of its own";
     take();
 
     unloadModule();
+    EXPECT_NE(storeFile().find("\"skip\":true"), std::string::npos) << storeFile();
     loadModule();
     ASSERT_TRUE(tap("IntroScreen.playBtn"));
     take();

@@ -124,15 +124,13 @@ TEST(EventsManager, EdgeCases) {
              r.m->removeListener(*r.src, Registry::T, r.A, false, false, false, GroupList{{"g"}});
          }, 1, 0,
          [](Registry& r) { return r.pos(r.A, "g") == -1 && r.pos(r.A, "h") == 0; }},
-        {"a node re-added into new groups leaves all of them when removed",
+        {"a removal takes a node out of the groups it was created with, not those of a re-add",
          [](Registry& r) {
              r.add(r.A, GroupList{{"g1"}});
              r.add(r.A, GroupList{{"g2"}});
              r.m->removeListener(*r.src, Registry::T, r.A);
-             r.m->resume(*r.src, Registry::T, r.A);
-             r.m->removeAllFromGroup("g2");
-         }, 1, 0,
-         [](Registry& r) { return r.pos(r.A, "g1") == -1 && r.pos(r.A, "g2") == -1; }},
+         }, 0, 0,
+         [](Registry& r) { return r.pos(r.A, "g1") == -1 && r.pos(r.A, "g2") == 0; }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -191,3 +191,40 @@ TEST_F(Play, EveryPlayDrawsAnotherPatternAndStartsAfresh) {
         }
     }
 }
+
+TEST_F(Play, EachLevelIsWonAtItsTargetAndNotAPointBefore) {
+    // A seed whose three levels leave enough idle seconds to reach every target.
+    loadModule(1);
+    openPlayScreen();
+    for (int target : {30, 40, 50}) {
+        SCOPED_TRACE(target);
+        startPlay();
+        int score = 0;
+        bool kissing = false;
+        int left = secondsLeft();
+        while (true) {
+            h.ms(100);
+            if (screen() != "GameScreen") {
+                score += kissing;
+                break;
+            }
+            if (secondsLeft() != left) {
+                left = secondsLeft();
+                score += kissing;
+            }
+            ASSERT_LT(score, target) << "a point short of the target still plays on";
+            const bool safe = onlookers() == "...";
+            if (kissing && !safe) release();
+            if (!kissing && safe) {
+                ASSERT_TRUE(press());
+            }
+            kissing = safe;
+        }
+        if (kissing) release();
+        ASSERT_EQ(screen(), "GameWinScreen");
+        EXPECT_EQ(score, target);
+        if (target == 50) break;
+        ASSERT_TRUE(tap("next_btn"));
+        ASSERT_TRUE(tap("start_btn"));
+    }
+}

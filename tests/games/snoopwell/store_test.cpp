@@ -60,7 +60,7 @@ TEST_F(Store, AFirstRunWritesEveryKeyAndFlushesBeforeTheLoadingFrame) {
     EXPECT_TRUE(DocumentClass::store()->get("CaseLockArray").sameRef(DocumentClass::CaseLockArray));
 }
 
-TEST_F(Store, StoredValuesAreKeptAndMalformedKeysTakeTheirFirstRunValue) {
+TEST_F(Store, StoredValuesAreKeptAndMalformedOnesRepaired) {
     struct Case {
         const char* what;
         json stored;    // over the first-run store (null removes a key)
@@ -74,8 +74,9 @@ TEST_F(Store, StoredValuesAreKeptAndMalformedKeysTakeTheirFirstRunValue) {
         {"missing keys", {{"CaseLockArray", nullptr}, {"case2solved", nullptr}, {"levelCompleted", nullptr}}, json::object()},
         {"ill-typed keys", {{"case1solved", "yes"}, {"animationArray", {0, "x", 1}}, {"bestScore", "high"}},
          json::object()},
-        {"arrays of the wrong length", {{"levelCompleted", {true, true, true, true, true}}, {"CaseLockArray", {0, true}}},
-         json::object()},
+        {"arrays of the wrong length keep their valid entries",
+         {{"levelCompleted", {false, true, true, true, true}}, {"CaseLockArray", {0, true}}},
+         {{"levelCompleted", {false, true}}, {"CaseLockArray", {0, true, false}}}},
         {"the never-read keys too", {{"pushNotificationId", 7}, {"pushNotificationNum", nullptr}}, json::object()},
         {"a bad key beside good ones", {{"case2solved", true}, {"CaseLockArray", {0, false, "true"}}},
          {{"case2solved", true}}},

@@ -21,7 +21,6 @@ kit::SoundManager_CC7& sounds() { return kit::SoundManager_CC7::callBack(); }
 DocumentClass_CC7::DocumentClass_CC7() : kit::KitDocument(kSymbol) {
     tutorialPlayed1 = tutorialPlayed2 = true;
     netConnectionAvailable = false;
-    _stage.reset();
     sharedObjectData_ = pg::SaveStore::open(kit::GameObj_CC7::_lvxGameId);
     onFrame(1, [this] { start(); });
     onFrame(2, [this] { title(); });
@@ -30,7 +29,6 @@ DocumentClass_CC7::DocumentClass_CC7() : kit::KitDocument(kSymbol) {
     onFrame(7, [this] { lose(); });
     onFrame(8, [this] { win(); });
     onFrame(9, [this] { levelSelection(); });
-    listen(pg::events::joinedStage, pg::Handler(this, &DocumentClass_CC7::onAddedToStage));
     auto& app = pg::App::get();
     app.listen(pg::events::activate, pg::Handler(this, &DocumentClass_CC7::handleActivate));
     app.listen(pg::events::deactivate, pg::Handler(this, &DocumentClass_CC7::handleDeactivate));
@@ -40,16 +38,6 @@ DocumentClass_CC7::DocumentClass_CC7() : kit::KitDocument(kSymbol) {
 DocumentClass_CC7* DocumentClass_CC7::rootOf(pg::Node& n) { return of<DocumentClass_CC7>(n); }
 
 // ---- stage events and music
-
-void DocumentClass_CC7::send(std::string_view event) {
-    if (auto s = _stage.lock()) s->emit(event);
-}
-
-void DocumentClass_CC7::showAdBanner() { send("SHOWTOPBANNER"); }
-void DocumentClass_CC7::hideYoYo() { send("HIDEYOYO"); }
-void DocumentClass_CC7::onRateClick() { send("RATEUS"); }
-void DocumentClass_CC7::onmoreClick() { send("SHOWMOREGAMES"); }
-void DocumentClass_CC7::onFeedbackClick() { send("FEEDBACK"); }
 
 void DocumentClass_CC7::playIntroSound() {
     sounds().unMuteAllMusic();
@@ -164,10 +152,6 @@ void DocumentClass_CC7::playAgainWin() { gotoLevelSelect(); }
 void DocumentClass_CC7::addCustomGameOver() { notOffered("doGameOver"); }
 
 // ---- app
-
-void DocumentClass_CC7::onAddedToStage() {
-    if (auto* s = stage()) _stage = s->selfPtr();
-}
 
 void DocumentClass_CC7::handleActivate() {
     if (auto* s = stage()) s->setFrameRate(24);

@@ -46,14 +46,9 @@ public:
     std::string clickedLevel;   // the digit of the tile last tapped
     double score = 0;           // every photo's points add up here
 
-    // ---- stage events and music
-    static void showAdBanner();     // "SHOWTOPBANNER"
-    static void hideYoYo();         // "HIDEYOYO"
+    // ---- music (the stage events are the kit document's)
     static void playIntroSound();   // unmutes, then the intro music, looping
     static void stopIntroSound();
-    void onRateClick();     // "RATEUS"
-    void onmoreClick();     // "SHOWMOREGAMES"
-    void onFeedbackClick(); // "FEEDBACK"
 
     // ---- moves of the flow
     void playAgainLose() override;   // the same level again
@@ -67,7 +62,6 @@ protected:
     void addCustomGameOver() override;
 
 private:
-    static void send(std::string_view event);
     static void sendEndScreenEvents();   // "CHECKINTERSTITIAL", "RATEAPP", "SHOWYOYO"
 
     // frames
@@ -98,13 +92,11 @@ private:
     void nextLevelWin();
 
     // app
-    void onAddedToStage();
     void handleActivate();
     void handleDeactivate();
     void checkNetConnection();
 
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData_;
-    static inline std::weak_ptr<pg::Node> _stage;
 
     kit::NetConnection net_{netConnectionAvailable};
     struct Wired {

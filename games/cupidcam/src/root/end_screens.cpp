@@ -31,12 +31,12 @@ void DocumentClass_CC7::removePanelHandlers() {
 
 void DocumentClass_CC7::wireLinks(std::string_view suffix) {
     const std::string s(suffix);
-    auto on = [this](const std::string& name, void (DocumentClass_CC7::*member)()) {
-        if (auto b = child(name)) b->listen(pg::events::tap, pg::Handler(this, member));
+    auto on = [this](const std::string& name, void (kit::KitDocument::*member)()) {
+        if (auto b = child(name)) b->listen(pg::events::tap, pg::Handler(static_cast<kit::KitDocument*>(this), member));
     };
-    on("feedback_btn" + s, &DocumentClass_CC7::onFeedbackClick);
-    on("MoreGames" + s, &DocumentClass_CC7::onmoreClick);
-    on("RateUs" + s, &DocumentClass_CC7::onRateClick);
+    on("feedback_btn" + s, &kit::KitDocument::onFeedbackClick);
+    on("MoreGames" + s, &kit::KitDocument::onmoreClick);
+    on("RateUs" + s, &kit::KitDocument::onRateClick);
 }
 
 // ---- lose

@@ -9,11 +9,8 @@ class SaveStore;
 
 namespace cupidcam {
 
-// First run (the store's "previouslyViewed" is not true): the marker and the profile's
-// first-run arrays are written and flushed. Later runs: the profile takes the stored arrays.
-// A stored array of the wrong size or with entries of the wrong kind is repaired entry by
-// entry from the first-run values, keeping every entry that is valid (level 1 always stays
-// open); the repaired array replaces it in the store too.
+// The kit's store set-up (kit/progress_setup.hpp) for the four arrays; in the lock array, entry 0
+// must be the number 0 and entry 1 false (level 1 always stays open).
 void initProgress(pg::SaveStore& store);
 
 // Entry `level` of the lock array: only an entry that is exactly false counts as open.

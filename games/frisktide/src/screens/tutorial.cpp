@@ -68,14 +68,12 @@ void Tutorial::initMain() {
     setUpStore();
 }
 
-// The marker is flushed as soon as it is set, so a later load finds it whatever happens to
-// this one.
+// The marker is left for the store's own write when the module closes.
 void Tutorial::setUpStore() {
     shared = pg::SaveStore::open(kStore);
     auto skip = child("skip_mc");
     if (!shared->has("skip")) {
         shared->set("skip", true);
-        shared->flush();
         if (skip) skip->setVisible(false);
         return;
     }

@@ -2,14 +2,14 @@
 // The base of a game's flow, GameCore, the one child of the module's root that moves between
 // the screens. When it first joins the stage it sets the stage to show-all scaling, opens the
 // store named by the game id (nothing reads or writes it), listens for the host's freeze
-// signals and the app's deactivation and activation (HostFreeze), and waits for the module to
+// signals and the app's deactivation and activation (TimerFreeze), and waits for the module to
 // finish loading; then it shows the game's title screen. These listeners end with the module.
 #include <memory>
 #include <string_view>
 
-#include "gamecore/host_freeze.hpp"
 #include "pg/display/clip.hpp"
 #include "pg/services/save_store.hpp"
+#include "gamecore/timer_freeze.hpp"
 
 namespace gamecore {
 
@@ -19,7 +19,7 @@ public:
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData;
 
 protected:
-    explicit FlowCore(HostFreeze::Timers timers, FreezeOptions options = {});
+    explicit FlowCore(const TimerFreeze::Timers& timers, FreezeOptions options = {});
 
     // The title screen, once the module has finished loading.
     virtual void addIntroScreen() = 0;
@@ -39,7 +39,7 @@ private:
     void init();
     void onCompletelyDownloaded();
 
-    HostFreeze freeze_;
+    TimerFreeze freeze_;
     bool started_ = false;
 };
 

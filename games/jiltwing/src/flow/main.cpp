@@ -1,11 +1,10 @@
 #include "flow/main.hpp"
 
-#include "clips/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
-#include "flow/music.hpp"
 #include "pg/display/runtime.hpp"
 #include "pg/display/stage.hpp"
-#include "pg/runtime/app.hpp"
+#include "kit/sound_manager.hpp"
 
 namespace jiltwing {
 
@@ -13,7 +12,11 @@ namespace {
 std::string levelText(double n) { return pg::formatNumber(n); }
 }  // namespace
 
-main::main() : pg::Clip("main") {
+// No level clock exists before the first level of a visit, and that of an ended level no longer
+// reaches play.
+main::main()
+    : pg::Clip("main"),
+      freeze_([this] { if (myTimer) myTimer->stop(); }, [this] { if (myTimer) myTimer->start(); }) {
     onFrame(1, [this] { titleFrame(); });
     onFrame(2, [this] { tutorialFrame(); });
     for (int n = 1; n <= 4; ++n) onFrame(2 + n, [this, n] { levelFrame(n); });
@@ -26,13 +29,7 @@ main::main() : pg::Clip("main") {
 void main::onJoinedStage() {
     if (listeningToHost_) return;
     listeningToHost_ = true;
-    auto& app = pg::App::get();
-    app.listen(pg::events::activate, pg::Handler(this, &main::handleActivate));
-    app.listen(pg::events::deactivate, pg::Handler(this, &main::handleDeactivate));
-    auto& stage = pg::Runtime::get().stage();
-    stage.listen("gamePaused", pg::Handler(this, &main::onPauseGame));
-    stage.listen("gameResumed", pg::Handler(this, &main::onResumeGame));
-    stage.listen("gameClosed", pg::Handler(this, &main::onCloseGame));
+    freeze_.attach();
 }
 
 void main::showLevel(double n) { showFrame("level" + levelText(n)); }
@@ -48,8 +45,8 @@ void main::leaveLevel() {
 void main::titleFrame() {
     stop();
     leaveLevel();
-    playMusic("IntroSound");
-    need<pg::Node>(*this, "play_mc")->listen(pg::events::tap, pg::Handler(this, &main::onPlayClick));
+    kit::SoundManager::callBack().playMusic("IntroSound");
+    kit::need<pg::Node>(*this, "play_mc")->listen(pg::events::tap, pg::Handler(this, &main::onPlayClick));
 }
 
 void main::onPlayClick() {
@@ -63,7 +60,7 @@ void main::tutorialFrame() {
     leaveLevel();
     shared = pg::SaveStore::open("jiltwing");
     isTutorial = true;
-    auto skip = need<pg::Node>(*this, "skip_mc");
+    auto skip = kit::need<pg::Node>(*this, "skip_mc");
     if (shared->get("skip").isNullish()) skip->setVisible(false);
     skip->listen(pg::events::tap, pg::Handler(this, &main::onSkip));
     girl_flirt = false;
@@ -74,7 +71,7 @@ void main::onSkip() { showFrame("level1"); }
 
 void main::levelFrame(int n) {
     stop();
-    playMusic(n % 2 ? "Level_1_3" : "Level_2_4");
+    kit::SoundManager::callBack().playMusic(n % 2 ? "Level_1_3" : "Level_2_4");
     level = n;
     if (n == 1) isTutorial = false;
     startGame();
@@ -85,10 +82,10 @@ void main::levelFailFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Lose Level " + levelText(level), _LoseCause);
-    playMusic("Level_Lose");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::SoundManager::callBack().playMusic("Level_Lose");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
     endFrameCommon();
-    need(*this, "bg_mc")->showFrame(int(level));
+    kit::need(*this, "bg_mc")->showFrame(int(level));
 }
 
 void main::levelWinFrame() {
@@ -96,12 +93,12 @@ void main::levelWinFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Win Level " + levelText(level));
-    playMusic("Level_Win");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
-    need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::gotoNext));
+    kit::SoundManager::callBack().playMusic("Level_Win");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::gotoNext));
     endFrameCommon();
-    need(*this, "msg_mc")->showFrame(int(level));
-    need(*this, "bg_mc")->showFrame(int(level));
+    kit::need(*this, "msg_mc")->showFrame(int(level));
+    kit::need(*this, "bg_mc")->showFrame(int(level));
 }
 
 void main::gameCompleteFrame() {
@@ -109,9 +106,9 @@ void main::gameCompleteFrame() {
     kit::host_link::logEvent("JWG - End Screen");
     kit::host_link::logEvent("End Screen");
     kit::host_link::logEvent("JWG - Win Level 4");
-    playMusic("Level_Win");
-    need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
-    need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::restart));
+    kit::SoundManager::callBack().playMusic("Level_Win");
+    kit::need<pg::Node>(*this, "playAgain_mc")->listen(pg::events::tap, pg::Handler(this, &main::playAgain));
+    kit::need<pg::Node>(*this, "next_mc")->listen(pg::events::tap, pg::Handler(this, &main::restart));
     endFrameCommon();
 }
 
@@ -120,9 +117,9 @@ void main::endFrameCommon() {
     kit::host_link::sendStageEvent("CHECKINTERSTITIAL");
     kit::host_link::sendStageEvent("RATEAPP");
     kit::host_link::sendStageEvent("SHOWYOYO");
-    need<pg::Node>(*this, "MoreGamesBtn")->listen(pg::events::tap, pg::Handler(this, &main::onMoreGames));
-    need<pg::Node>(*this, "rateUsBtn")->listen(pg::events::tap, pg::Handler(this, &main::onRateUs));
-    need<pg::Node>(*this, "feedback_btn")->listen(pg::events::tap, pg::Handler(this, &main::onFeedback));
+    kit::need<pg::Node>(*this, "MoreGamesBtn")->listen(pg::events::tap, pg::Handler(this, &main::onMoreGames));
+    kit::need<pg::Node>(*this, "rateUsBtn")->listen(pg::events::tap, pg::Handler(this, &main::onRateUs));
+    kit::need<pg::Node>(*this, "feedback_btn")->listen(pg::events::tap, pg::Handler(this, &main::onFeedback));
 }
 
 // ---- end frame buttons
@@ -148,30 +145,5 @@ void main::restart() {
 void main::onMoreGames() { kit::host_link::sendStageEvent("SHOWMOREGAMES"); }
 void main::onRateUs() { kit::host_link::sendStageEvent("RATEUS"); }
 void main::onFeedback() { kit::host_link::sendStageEvent("FEEDBACK"); }
-
-// ---- the host's signals and the app's background. No level clock exists before the first
-// level of a visit, and that of an ended level no longer reaches play.
-
-void main::onPauseGame() {
-    kit::host_link::setFrameRate(0);
-    if (myTimer) myTimer->stop();
-}
-
-void main::onResumeGame() {
-    kit::host_link::setFrameRate(24);
-    if (myTimer) myTimer->start();
-}
-
-void main::onCloseGame() { kit::host_link::setFrameRate(24); }
-
-void main::handleDeactivate() {
-    kit::host_link::setFrameRate(0);
-    if (!kit::host_link::clickDeviceBck() && myTimer) myTimer->stop();
-}
-
-void main::handleActivate() {
-    kit::host_link::setFrameRate(24);
-    if (!kit::host_link::clickDeviceBck() && myTimer) myTimer->start();
-}
 
 }  // namespace jiltwing

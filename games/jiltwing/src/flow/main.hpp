@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/host_freeze.hpp"
 #include "meters/health_bar.hpp"
 #include "meters/pairs.hpp"
 #include "pg/display/clip.hpp"
@@ -57,11 +58,6 @@ public:
     void onMoreGames();
     void onRateUs();
     void onFeedback();
-    void onPauseGame();
-    void onResumeGame();
-    void onCloseGame();
-    void handleActivate();
-    void handleDeactivate();
 
     // ---- tutorial
     void startTutorial();
@@ -141,6 +137,7 @@ private:
     LevelArt art_;
     std::uint64_t levelRun_ = 0;   // tells a late callback of an ended level from the current one
     bool listeningToHost_ = false;
+    kit::HostFreeze freeze_;   // frame rate and level clock for the host's signals and the app
 };
 
 }  // namespace jiltwing

@@ -2,7 +2,7 @@
 // calmed by holding him, and the last pop-up's Start. The pages' own scripts are in tutorial/.
 #include <cmath>
 
-#include "clips/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "flow/input.hpp"
 #include "flow/main.hpp"
 
@@ -16,52 +16,52 @@ void resetEffect(pg::Clip& effect) {
 }  // namespace
 
 void main::startTutorial() {
-    need<HealthBar>(*this, "panel_mc.girl_meter_mc.girl_health_bar")->stopHealth();
-    auto geek = need(*this, "enemy1_mc");
+    kit::need<HealthBar>(*this, "panel_mc.girl_meter_mc.girl_health_bar")->stopHealth();
+    auto geek = kit::need(*this, "enemy1_mc");
     geek->showFrame(1);
-    need(*this, "enemy1_mc.enemy1_bar")->showFrame(1);
+    kit::need(*this, "enemy1_mc.enemy1_bar")->showFrame(1);
     geek->setVisible(false);
-    resetEffect(*need(*this, "pair_mc.boy_mc.effect_mc"));
-    resetEffect(*need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
-    listenToHold(*need<pg::Node>(*this, "pair_mc.boy_mc"), pg::Handler(this, &main::onStartFlirt),
+    resetEffect(*kit::need(*this, "pair_mc.boy_mc.effect_mc"));
+    resetEffect(*kit::need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
+    listenToHold(*kit::need<pg::Node>(*this, "pair_mc.boy_mc"), pg::Handler(this, &main::onStartFlirt),
                  pg::Handler(this, &main::onStopFlirt));
-    need(*this, "pair_mc.boy_bar_mc")->showFrame(1);
+    kit::need(*this, "pair_mc.boy_bar_mc")->showFrame(1);
 }
 
 void main::onStartFlirt(pg::Event&) {
-    auto hand = need(*this, "fgirl_mc.girl_hand");
+    auto hand = kit::need(*this, "fgirl_mc.girl_hand");
     if (hand->frame() == 1) hand->playFrom(2);
-    need<pg::Node>(*this, "skip_mc")->setVisible(false);
-    auto effect = need(*this, "pair_mc.boy_mc.effect_mc");
+    kit::need<pg::Node>(*this, "skip_mc")->setVisible(false);
+    auto effect = kit::need(*this, "pair_mc.boy_mc.effect_mc");
     effect->setVisible(true);
     effect->play();
-    need(*this, "pair_mc.boy_shadow_mc.effect_mc")->play();
+    kit::need(*this, "pair_mc.boy_shadow_mc.effect_mc")->play();
     girl_flirt = true;
-    need(*this, "pair_mc.boy_mc")->showFrame(2);
-    need(*this, "pair_mc.boy_shadow_mc")->showFrame(2);
-    need(*this, "pair_mc.boy_mc")->listen(pg::events::frame, pg::Handler(this, &main::tutorialFlirtStep));
+    kit::need(*this, "pair_mc.boy_mc")->showFrame(2);
+    kit::need(*this, "pair_mc.boy_shadow_mc")->showFrame(2);
+    kit::need(*this, "pair_mc.boy_mc")->listen(pg::events::frame, pg::Handler(this, &main::tutorialFlirtStep));
 }
 
 void main::tutorialFlirtStep() {
-    auto bar = need(*this, "pair_mc.boy_bar_mc");
+    auto bar = kit::need(*this, "pair_mc.boy_bar_mc");
     bar->showFrame(bar->frame() + 2);
-    need(*this, "panel_mc.girl_meter_mc.girl_health_bar")->showFrame(int(std::floor(bar->frame() / 2.0)));
+    kit::need(*this, "panel_mc.girl_meter_mc.girl_health_bar")->showFrame(int(std::floor(bar->frame() / 2.0)));
     if (bar->frame() < 100) return;
-    auto boy = need(*this, "pair_mc.boy_mc");
+    auto boy = kit::need(*this, "pair_mc.boy_mc");
     unlistenHold(*boy, pg::Handler(this, &main::onStartFlirt), pg::Handler(this, &main::onStopFlirt));
     girl_flirt = false;
-    need(*this, "fgirl_mc.girl_hand")->playFrom("flirtdone");
+    kit::need(*this, "fgirl_mc.girl_hand")->playFrom("flirtdone");
     boy->unlisten(pg::events::frame, pg::Handler(this, &main::tutorialFlirtStep));
     boy->showFrame(1);
-    need(*this, "pair_mc.boy_shadow_mc")->showFrame(1);
-    need(*this, "pair_mc.girl_mc")->showFrame(2);
-    need(*this, "tutorial_mc")->showFrame(2);
-    resetEffect(*need(*this, "pair_mc.boy_mc.effect_mc"));
-    resetEffect(*need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
+    kit::need(*this, "pair_mc.boy_shadow_mc")->showFrame(1);
+    kit::need(*this, "pair_mc.girl_mc")->showFrame(2);
+    kit::need(*this, "tutorial_mc")->showFrame(2);
+    resetEffect(*kit::need(*this, "pair_mc.boy_mc.effect_mc"));
+    resetEffect(*kit::need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
 }
 
 void main::onStopFlirt(pg::Event& e) {
-    auto boy = need(*this, "pair_mc.boy_mc");
+    auto boy = kit::need(*this, "pair_mc.boy_mc");
     // Only a held boy is let go (not one the pointer merely passes or is released over).
     if (!boy->isListening(pg::events::frame)) return;
     endTutorialFlirt();
@@ -69,13 +69,13 @@ void main::onStopFlirt(pg::Event& e) {
 
 void main::endTutorialFlirt() {
     girl_flirt = false;
-    auto boy = need(*this, "pair_mc.boy_mc");
+    auto boy = kit::need(*this, "pair_mc.boy_mc");
     boy->showFrame(1);
-    need(*this, "pair_mc.boy_shadow_mc")->showFrame(1);
-    need(*this, "fgirl_mc.girl_hand")->playFrom("flirtdone");
+    kit::need(*this, "pair_mc.boy_shadow_mc")->showFrame(1);
+    kit::need(*this, "fgirl_mc.girl_hand")->playFrom("flirtdone");
     boy->unlisten(pg::events::frame, pg::Handler(this, &main::tutorialFlirtStep));
-    resetEffect(*need(*this, "pair_mc.boy_mc.effect_mc"));
-    resetEffect(*need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
+    resetEffect(*kit::need(*this, "pair_mc.boy_mc.effect_mc"));
+    resetEffect(*kit::need(*this, "pair_mc.boy_shadow_mc.effect_mc"));
 }
 
 void main::onCont2(pg::Event& e) {
@@ -84,36 +84,35 @@ void main::onCont2(pg::Event& e) {
 }
 
 void main::showGeek() {
-    need(*this, "tutorial_mc")->showFrame(3);
-    auto geek = need(*this, "enemy1_mc");
+    kit::need(*this, "tutorial_mc")->showFrame(3);
+    auto geek = kit::need(*this, "enemy1_mc");
     geek->play();
     geek->setVisible(true);
     listenToHold(*geek, pg::Handler(this, &main::onStartGeek), pg::Handler(this, &main::onStopGeek));
-    need(*this, "enemy1_mc.enemy1_bar")->showFrame(100);
+    kit::need(*this, "enemy1_mc.enemy1_bar")->showFrame(100);
 }
 
-void main::onStartGeek() { need(*this, "enemy1_mc")->listen(pg::events::frame, pg::Handler(this, &main::calmGeekStep)); }
+void main::onStartGeek() { kit::need(*this, "enemy1_mc")->listen(pg::events::frame, pg::Handler(this, &main::calmGeekStep)); }
 
-void main::onStopGeek() { need(*this, "enemy1_mc")->unlisten(pg::events::frame, pg::Handler(this, &main::calmGeekStep)); }
+void main::onStopGeek() { kit::need(*this, "enemy1_mc")->unlisten(pg::events::frame, pg::Handler(this, &main::calmGeekStep)); }
 
 void main::calmGeekStep() {
-    auto bar = need(*this, "enemy1_mc.enemy1_bar");
+    auto bar = kit::need(*this, "enemy1_mc.enemy1_bar");
     int f = bar->frame() - 2;
     if (f > 0) {
         bar->showFrame(f);
         return;
     }
-    auto geek = need(*this, "enemy1_mc");
+    auto geek = kit::need(*this, "enemy1_mc");
     unlistenHold(*geek, pg::Handler(this, &main::onStartGeek), pg::Handler(this, &main::onStopGeek));
     onStopGeek();
-    need(*this, "tutorial_mc")->showFrame(4);
+    kit::need(*this, "tutorial_mc")->showFrame(4);
 }
 
 void main::onStartButton(pg::Event&) {
     if (!isTutorial || !shared) return;
+    // Left for the store's own write when the module closes.
     shared->set("skip", true);
-    // Written now: a value left for the store's close can be lost with the process.
-    shared->flush();
     showFrame("level1");
 }
 

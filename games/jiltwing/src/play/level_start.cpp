@@ -1,5 +1,5 @@
 // A level's start: its state, its couples and the listeners of play.
-#include "clips/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 #include "flow/input.hpp"
 #include "flow/main.hpp"
@@ -41,12 +41,12 @@ void main::initMain() {
     pair_arr.clear();
     art_ = {};
     catch_timer = double(pg::Runtime::get().millis());
-    art_.geek = need(*this, "enemy1_mc");
-    art_.geekBar = need<HealthBar>(*this, "enemy1_mc.enemy1_bar");
+    art_.geek = kit::need(*this, "enemy1_mc");
+    art_.geekBar = kit::need<HealthBar>(*this, "enemy1_mc.enemy1_bar");
     art_.geekBar->initHealth();
-    art_.girlMeter = need<HealthBar>(*this, "panel_mc.girl_meter_mc.girl_health_bar");
+    art_.girlMeter = kit::need<HealthBar>(*this, "panel_mc.girl_meter_mc.girl_health_bar");
     art_.girlMeter->initHealth();
-    art_.popup = need(*this, "popup_mc");
+    art_.popup = kit::need(*this, "popup_mc");
     art_.popup->setVisible(false);
     art_.popup->showFrame(1);
     // The clock of an earlier level stops with it rather than ticking on unheard.
@@ -54,24 +54,24 @@ void main::initMain() {
     myTimer = pg::makeTimer(1000, rules.seconds);
     main_timer = rules.seconds;
 
-    art_.face = need(*this, "panel_mc.girl_face_meter");
-    art_.lifeMeter = need(*this, "panel_mc.life_mc");
-    art_.timeText = need<pg::TextBox>(*this, "panel_mc.score_mc.time_text");
+    art_.face = kit::need(*this, "panel_mc.girl_face_meter");
+    art_.lifeMeter = kit::need(*this, "panel_mc.life_mc");
+    art_.timeText = kit::need<pg::TextBox>(*this, "panel_mc.score_mc.time_text");
     // The clock shows its full time until the first tick rather than nothing.
     art_.timeText->setText(pg::formatNumber(main_timer));
-    art_.hand = need(*this, "fgirl_mc.girl_hand");
-    art_.locker = need<pg::Node>(*this, "locker_key_mc");
-    art_.blank = need(*this, "blank1_mc");
-    art_.watcher = need(*this, "enemy2_mc");
+    art_.hand = kit::need(*this, "fgirl_mc.girl_hand");
+    art_.locker = kit::need<pg::Node>(*this, "locker_key_mc");
+    art_.blank = kit::need(*this, "blank1_mc");
+    art_.watcher = kit::need(*this, "enemy2_mc");
     if (rules.principalWalks) {
-        art_.principal = need(*art_.watcher, "principal_mc");
-        art_.principalShadow = need(*art_.watcher, "principalshadow_mc");
+        art_.principal = kit::need(*art_.watcher, "principal_mc");
+        art_.principalShadow = kit::need(*art_.watcher, "principalshadow_mc");
     }
-    if (levelNumber() == 3) art_.car = need(*this, "car_mc");
+    if (levelNumber() == 3) art_.car = kit::need(*this, "car_mc");
     if (levelNumber() == 4) {
-        art_.companion3 = need<pg::Node>(*this, "girl_dmy_mc");
-        art_.companion4 = need<pg::Node>(*this, "girl_dmy3_mc");
-        art_.hand4 = need<pg::Node>(*this, "g_hand_girl4");
+        art_.companion3 = kit::need<pg::Node>(*this, "girl_dmy_mc");
+        art_.companion4 = kit::need<pg::Node>(*this, "girl_dmy3_mc");
+        art_.hand4 = kit::need<pg::Node>(*this, "g_hand_girl4");
     }
 }
 
@@ -88,24 +88,24 @@ void main::pushCouples() {
     const LevelRules& rules = levelRules(levelNumber());
     for (std::size_t k = 1; k <= rules.couples.size(); ++k) {
         const CoupleTiming& t = rules.couples[k - 1];
-        pair_arr.emplace_back(need(*this, coupleName(k)), t.lookTime, t.watchLength);
+        pair_arr.emplace_back(kit::need(*this, coupleName(k)), t.lookTime, t.watchLength);
     }
     if (levelNumber() == 3) {
-        makeTransparent(*need<pg::Node>(*pair_arr[2]._mc, "girl_mc"));
-        makeTransparent(*need<pg::Node>(*this, "fgirl_mc"));
+        makeTransparent(*kit::need<pg::Node>(*pair_arr[2]._mc, "girl_mc"));
+        makeTransparent(*kit::need<pg::Node>(*this, "fgirl_mc"));
         makeTransparent(*art_.watcher);
     }
     for (auto& p : pair_arr) {
         CoupleArt c;
-        c.boy = need(*p._mc, "boy_mc");
-        c.boyEffect = need(*c.boy, "effect_mc");
-        c.girl = need(*p._mc, "girl_mc");
-        c.bar = need<HealthBar>(*p._mc, "boy_bar_mc");
+        c.boy = kit::need(*p._mc, "boy_mc");
+        c.boyEffect = kit::need(*c.boy, "effect_mc");
+        c.girl = kit::need(*p._mc, "girl_mc");
+        c.bar = kit::need<HealthBar>(*p._mc, "boy_bar_mc");
         c.boyEffect->setVisible(false);
         c.boyEffect->showFrame("start_anim");
         if (levelNumber() == 1) {
-            c.shadow = need(*p._mc, "boy_shadow_mc");
-            c.shadowEffect = need(*c.shadow, "effect_mc");
+            c.shadow = kit::need(*p._mc, "boy_shadow_mc");
+            c.shadowEffect = kit::need(*c.shadow, "effect_mc");
             c.shadowEffect->setVisible(false);
         }
         p.boy_watch = p.girl_watch = false;

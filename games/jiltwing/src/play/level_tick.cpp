@@ -1,6 +1,6 @@
 // One beat of the level clock: the time left, the hint, the geek's rise, the girls' look cycle,
 // the watchers, and the geek's input from the first tick on.
-#include "clips/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "flow/input.hpp"
 #include "flow/main.hpp"
 #include "pg/display/text_box.hpp"
@@ -74,7 +74,7 @@ void main::bouncerStep() {
         return;
     }
     bouncer_halt += 1;
-    if (bouncer_halt == 1 && need(bouncer, "head_mc")->frame() == 2) setWatching(bouncer, true);
+    if (bouncer_halt == 1 && kit::need(bouncer, "head_mc")->frame() == 2) setWatching(bouncer, true);
     if (bouncer_halt >= kBouncerTurned) {
         bouncer.showFrame("away");
         setWatching(bouncer, false);

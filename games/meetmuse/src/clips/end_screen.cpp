@@ -20,8 +20,9 @@ void EndScreen::firstFrame() {
     };
     wire("feedback_btn", pg::Handler(this, &EndScreen::onShareClick));
     if (!mc) return;
-    wire("rateus_btn", pg::Handler(mc, &DocumentClass_MT8::onRateClick));
-    wire("moregames_btn", pg::Handler(mc, &DocumentClass_MT8::onmoreClick));
+    auto* doc = static_cast<kit::KitDocument*>(mc);
+    wire("rateus_btn", pg::Handler(doc, &kit::KitDocument::onRateClick));
+    wire("moregames_btn", pg::Handler(doc, &kit::KitDocument::onmoreClick));
 }
 
 void EndScreen::onShareClick() {

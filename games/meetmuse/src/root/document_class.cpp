@@ -6,35 +6,20 @@
 #include "pg/display/stage.hpp"
 #include "pg/runtime/app.hpp"
 #include "pg/services/save_store.hpp"
-#include "root/progress_store.hpp"
 
 namespace meetmuse {
 
 DocumentClass_MT8::DocumentClass_MT8() : kit::KitDocument(kSymbol) {
     netConnectionAvailable = false;
-    _stage.reset();
     onFrame(kAssetsFrame, [this] { assetsFrame(); });
     sharedObjectData_ = pg::SaveStore::open(kit::GameObj_MT8::_lvxGameId);
     checkNetConnection();
     auto& app = pg::App::get();
     app.listen(pg::events::networkChange, pg::Handler(this, &DocumentClass_MT8::checkNetConnection));
     app.listen(pg::events::activate, pg::Handler(this, &DocumentClass_MT8::handleActivate));
-    listen(pg::events::joinedStage, pg::Handler(this, &DocumentClass_MT8::onAddedToStage));
 }
 
 DocumentClass_MT8* DocumentClass_MT8::of(pg::Node& n) { return KitDocument::of<DocumentClass_MT8>(n); }
-
-// ---- stage events
-
-void DocumentClass_MT8::send(std::string_view event) {
-    if (auto s = _stage.lock()) s->emit(event);
-}
-
-void DocumentClass_MT8::showAdBanner() { send("SHOWTOPBANNER"); }
-void DocumentClass_MT8::showYoYo() { send("SHOWYOYO"); }
-void DocumentClass_MT8::hideYoYo() { send("HIDEYOYO"); }
-void DocumentClass_MT8::onRateClick() { send("RATEUS"); }
-void DocumentClass_MT8::onmoreClick() { send("SHOWMOREGAMES"); }
 
 // ---- frame 3
 
@@ -48,7 +33,8 @@ void DocumentClass_MT8::createAssets() {
     // The toggle mutes everything as it is made; the game clip's title, whose script runs
     // after this one, unmutes again.
     createVolumeControl();
-    initSharedObjectData(*sharedObjectData_);
+    // The three kit arrays; nothing in the interview reads or changes them, the kit screens do.
+    kit::GameObj_MT8::setUpStore(*sharedObjectData_);
 }
 
 void DocumentClass_MT8::createVolumeControl() {
@@ -79,11 +65,6 @@ void DocumentClass_MT8::skipLevel() { notOffered("lvxSkipLevel"); }
 void DocumentClass_MT8::addCustomGameOver() { notOffered("doGameOver"); }
 
 // ---- app
-
-void DocumentClass_MT8::onAddedToStage() {
-    unlisten(pg::events::joinedStage, pg::Handler(this, &DocumentClass_MT8::onAddedToStage));
-    if (auto* s = stage()) _stage = s->selfPtr();
-}
 
 void DocumentClass_MT8::handleActivate() {
     if (auto* s = stage()) s->setOrientation(pg::Orientation::RotatedRight);

@@ -26,16 +26,9 @@ public:
     // The root above a node of the module's tree; null when there is none.
     static DocumentClass_MT8* of(pg::Node& n);
 
-    // Plain events for the host, on the stage the root joined.
-    static void showAdBanner();   // "SHOWTOPBANNER"
-    static void showYoYo();       // "SHOWYOYO"
-    static void hideYoYo();       // "HIDEYOYO"
-
     // Play again from the end screens: "HIDEYOYO", then the game clip's information screen.
     void gameWin();
     void gameLose();
-    void onRateClick();   // "RATEUS"
-    void onmoreClick();   // "SHOWMOREGAMES"
 
     std::shared_ptr<pg::SaveStore> sharedObjectData() const override { return sharedObjectData_; }
     // The last availability the newest monitor reported.
@@ -49,18 +42,14 @@ protected:
     void addCustomGameOver() override;
 
 private:
-    static void send(std::string_view event);
-
     void assetsFrame();
     void createAssets();
     void createVolumeControl();
     void restartInterview();
 
-    void onAddedToStage();
     void handleActivate();
     void checkNetConnection();
 
-    static inline std::weak_ptr<pg::Node> _stage;
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData_;
     kit::NetConnection net_{netConnectionAvailable};
 };

@@ -49,9 +49,8 @@ void Tutorial::ontutEnter() {
         armStep("ok_btn2");
     } else if (label == "stoptut" && isEnd) {
         isEnd = false;
+        // Written with the store's other pending data when the module closes.
         shared->set(kSkipKey, true);
-        // Written now: the player may leave the game long before the store would be released.
-        shared->flush();
         emit("gameStart", true);
     }
 }

@@ -5,16 +5,16 @@
 #include "flow/level_start_screen.hpp"
 #include "flow/main.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
 
 void listenToEndButtons(EventsManager& screen, const pg::Container& ui, Main* root) {
-    auto playAgain = artPart<pg::Node>(ui, "playAgain_btn");
-    auto moreGames = artPart<pg::Node>(ui, "MoreGamesBtn");
-    auto rateUs = artPart<pg::Node>(ui, "rateUsBtn");
-    auto feedback = artPart<pg::Node>(ui, "fb_btn");
+    auto playAgain = kit::need<pg::Node>(ui, "playAgain_btn");
+    auto moreGames = kit::need<pg::Node>(ui, "MoreGamesBtn");
+    auto rateUs = kit::need<pg::Node>(ui, "rateUsBtn");
+    auto feedback = kit::need<pg::Node>(ui, "fb_btn");
     screen.addListener(*playAgain, pg::events::tap, pg::Handler::token(&screen, "playAgain", [root](pg::Event&) {
         kit::host_link::logEvent("SMQ - Replay", "Level " + std::to_string(GameVariables::currentLevel));
         kit::host_link::sendStageEvent("HIDEYOYO");

@@ -3,7 +3,7 @@
 #include "flow/end_buttons.hpp"
 #include "kit/sound_manager.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -11,8 +11,8 @@ namespace smoochquest {
 GameOverScreen::GameOverScreen() { setName("GameOverScreen"); }
 
 void GameOverScreen::initialize() {
-    auto ui = makeArt("GameOverScreenUI");
-    auto feedback = artPart<pg::Clip>(*ui, "feedback_mc");
+    auto ui = kit::makeArt("GameOverScreenUI");
+    auto feedback = kit::need<pg::Clip>(*ui, "feedback_mc");
     kit::host_link::sendStageEvent("CHECKINTERSTITIAL");
     kit::host_link::sendStageEvent("RATEAPP");
     kit::host_link::sendStageEvent("SHOWYOYO");

@@ -6,7 +6,7 @@
 #include "kit/sound_manager.hpp"
 #include "rules/game_constants.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -14,9 +14,9 @@ namespace smoochquest {
 GameWinScreen::GameWinScreen() { setName("GameWinScreen"); }
 
 void GameWinScreen::initialize() {
-    auto ui = makeArt("GameWinScreenUI");
-    auto feedback = artPart<pg::Clip>(*ui, "feedback_mc");
-    auto next = artPart<pg::Clip>(*ui, "next_btn");
+    auto ui = kit::makeArt("GameWinScreenUI");
+    auto feedback = kit::need<pg::Clip>(*ui, "feedback_mc");
+    auto next = kit::need<pg::Clip>(*ui, "next_btn");
     const auto level = GameVariables::currentLevel;
     kit::host_link::sendStageEvent("CHECKINTERSTITIAL");
     kit::host_link::sendStageEvent("RATEAPP");

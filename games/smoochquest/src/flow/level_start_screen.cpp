@@ -4,7 +4,7 @@
 #include "kit/sound_manager.hpp"
 #include "play/game_screen.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -12,8 +12,8 @@ namespace smoochquest {
 LevelStartScreen::LevelStartScreen() { setName("LevelStartScreen"); }
 
 void LevelStartScreen::initialize() {
-    auto ui = makeArt("LevelStartScreenUI");
-    auto start = artPart<pg::Node>(*ui, "start_btn");
+    auto ui = kit::makeArt("LevelStartScreenUI");
+    auto start = kit::need<pg::Node>(*ui, "start_btn");
     kit::host_link::sendStageEvent("SHOWTOPBANNER");
     kit::SoundManager::callBack().playSound("instruction_snd", true);
     setUI(ui);

@@ -3,7 +3,7 @@
 #include "flow/level_start_screen.hpp"
 #include "flow/main.hpp"
 #include "kit/sound_manager.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -11,8 +11,8 @@ namespace smoochquest {
 StartScreen::StartScreen() { setName("StartScreen"); }
 
 void StartScreen::initialize() {
-    auto ui = makeArt("StartScreenUI");
-    auto play = artPart<pg::Node>(*ui, "play_btn");
+    auto ui = kit::makeArt("StartScreenUI");
+    auto play = kit::need<pg::Node>(*ui, "play_btn");
     setUI(ui);
     kit::SoundManager::callBack().playSound("instruction_snd", true);
     addListener(*play, pg::events::tap, pg::Handler(this, &StartScreen::onPlay));

@@ -42,7 +42,7 @@ void DispatcherNode::addToGroups(const std::vector<std::string>& eventGroups) {
 void DispatcherNode::removeFromGroups(bool removeFromAllGroups, const std::vector<std::string>* groupsToRemoveFrom) {
     auto self = shared_from_this();
     if (removeFromAllGroups) {
-        eManager_->removeNodeFromEveryGroup(self);
+        for (const auto& g : groups_) eManager_->removeNodeFromGroup(self, g);
     } else if (groupsToRemoveFrom) {
         for (const auto& g : *groupsToRemoveFrom) eManager_->removeNodeFromGroup(self, g);
     }

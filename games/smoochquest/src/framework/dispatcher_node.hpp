@@ -25,8 +25,8 @@ public:
     void stopEvent();
 
     void addToGroups(const std::vector<std::string>& eventGroups);
-    // With removeFromAllGroups the node leaves every group that holds it (also groups it joined
-    // by a later re-add); otherwise it leaves the groups listed, if any.
+    // With removeFromAllGroups the node leaves the groups it was created with (groups it joined
+    // by a later re-add keep it); otherwise it leaves the groups listed, if any.
     void removeFromGroups(bool removeFromAllGroups = true, const std::vector<std::string>* groupsToRemoveFrom = nullptr);
 
     const pg::Handler& listener() const { return listener_; }

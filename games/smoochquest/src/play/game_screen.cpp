@@ -9,9 +9,8 @@
 #include "kit/sound_manager.hpp"
 #include "pg/base/log.hpp"
 #include "pg/display/stage.hpp"
-#include "pg/runtime/app.hpp"
 #include "rules/game_variables.hpp"
-#include "services/art_parts.hpp"
+#include "kit/art_parts.hpp"
 #include "kit/host_link.hpp"
 
 namespace smoochquest {
@@ -19,11 +18,24 @@ namespace smoochquest {
 namespace {
 constexpr double kSecondMs = 1000;
 constexpr double kPlayRate = 24;
-
-std::string flag(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
-GameScreen::GameScreen() { setName("GameScreen"); }
+// Registered straight with the application and the stage, so the registry's teardown does not
+// reach the freeze: terminate detaches it itself.
+GameScreen::GameScreen()
+    : freeze_([this] { holdClocks(); }, [this] { releaseClocks(); },
+              kit::FreezeOptions{.playRate = kPlayRate, .mayChangeRate = [this] { return onStage(); }, .trace = trace}) {
+    setName("GameScreen");
+}
+
+void GameScreen::trace(std::string_view signal, bool dialogUp) {
+    const std::string flag = dialogUp ? "true" : "false";
+    if (signal == "deactivate") pg::log::debug("game deac " + flag);
+    else if (signal == "activate") pg::log::debug("game activate " + flag);
+    else if (signal == "gamePaused") pg::log::debug("game onPauseGame");
+    else if (signal == "gameResumed") pg::log::debug("game onResumeGame");
+    else if (signal == "gameClosed") pg::log::debug("game onCloseGame");
+}
 
 void GameScreen::initialize() {
     using C = GameConstants;
@@ -39,21 +51,21 @@ void GameScreen::initialize() {
     pg::log::debug("pattern " + std::to_string(pattern));
 
     // Every part of the art is found before anything is registered.
-    auto ui = makeArt("GameScreenUI");
-    holder_ = artPart<pg::Container>(*ui, "holder_mc");
-    kissbar_ = artPart<pg::Clip>(*ui, "hud_mc.kissbar_mc");
-    timeText_ = artPart<pg::TextBox>(*ui, "hud_mc.time_txt");
-    caughtOverlay_ = artPart<pg::Clip>(*ui, "caught_mc");
-    popup_ = artPart<pg::Clip>(*ui, "inst_popup");
-    continueBtn_ = artPart<pg::Node>(*popup_, "continue_btn");
-    _levelUI = makeArt("LevelUI_" + std::to_string(_level));
-    couple_ = artPart<pg::Clip>(*_levelUI, "couple_mc");
+    auto ui = kit::makeArt("GameScreenUI");
+    holder_ = kit::need<pg::Container>(*ui, "holder_mc");
+    kissbar_ = kit::need<pg::Clip>(*ui, "hud_mc.kissbar_mc");
+    timeText_ = kit::need<pg::TextBox>(*ui, "hud_mc.time_txt");
+    caughtOverlay_ = kit::need<pg::Clip>(*ui, "caught_mc");
+    popup_ = kit::need<pg::Clip>(*ui, "inst_popup");
+    continueBtn_ = kit::need<pg::Node>(*popup_, "continue_btn");
+    _levelUI = kit::makeArt("LevelUI_" + std::to_string(_level));
+    couple_ = kit::need<pg::Clip>(*_levelUI, "couple_mc");
     for (std::uint32_t k = 1; k <= _obstacleCount; ++k) {
-        obstacles_[k - 1] = artPart<pg::Clip>(*_levelUI, "obstacle" + std::to_string(k));
-        lives_[k - 1] = artPart<pg::Clip>(*ui, "hud_mc.life" + std::to_string(k));
+        obstacles_[k - 1] = kit::need<pg::Clip>(*_levelUI, "obstacle" + std::to_string(k));
+        lives_[k - 1] = kit::need<pg::Clip>(*ui, "hud_mc.life" + std::to_string(k));
     }
 
-    listenToHost(true);
+    freeze_.attach();
     setUI(ui);
     // Presses anywhere over the scene reach the holder itself.
     _levelUI->setTakesPresses(false);
@@ -79,7 +91,7 @@ void GameScreen::initialize() {
 
 void GameScreen::terminate(pg::Event& e) {
     BaseScreen::terminate(e);
-    listenToHost(false);
+    freeze_.detach();
     caughtEnd_.cancel();
     held_.reset();
     for (auto* clock : {&_gameTimer, &_obstacleTimer}) {
@@ -91,66 +103,6 @@ void GameScreen::terminate(pg::Event& e) {
 }
 
 // ---- host and app signals
-
-// Registered straight with the application and the stage, so the registry's teardown does not
-// reach them: terminate removes them itself.
-void GameScreen::listenToHost(bool on) {
-    struct Listener {
-        pg::Emitter& source;
-        std::string_view type;
-        pg::Handler handler;
-    };
-    auto& app = pg::App::get();
-    auto& stage = pg::Runtime::get().stage();
-    const Listener all[] = {
-        {app, pg::events::activate, pg::Handler(this, &GameScreen::handleActivate)},
-        {app, pg::events::deactivate, pg::Handler(this, &GameScreen::handleDeactivate)},
-        {stage, "gamePaused", pg::Handler(this, &GameScreen::onPauseGame)},
-        {stage, "gameResumed", pg::Handler(this, &GameScreen::onResumeGame)},
-        {stage, "gameClosed", pg::Handler(this, &GameScreen::onCloseGame)},
-    };
-    for (const auto& l : all) {
-        if (on)
-            l.source.listen(l.type, l.handler);
-        else
-            l.source.unlisten(l.type, l.handler);
-    }
-}
-
-void GameScreen::setFrameRate(double fps) {
-    if (onStage()) stage()->setFrameRate(fps);
-}
-
-void GameScreen::handleDeactivate() {
-    bool dialogUp = kit::host_link::clickDeviceBck();
-    pg::log::debug("game deac " + flag(dialogUp));
-    setFrameRate(0);
-    if (!dialogUp) holdClocks();
-}
-
-void GameScreen::handleActivate() {
-    bool dialogUp = kit::host_link::clickDeviceBck();
-    pg::log::debug("game activate " + flag(dialogUp));
-    setFrameRate(kPlayRate);
-    if (!dialogUp) releaseClocks();
-}
-
-void GameScreen::onPauseGame() {
-    pg::log::debug("game onPauseGame");
-    setFrameRate(0);
-    holdClocks();
-}
-
-void GameScreen::onResumeGame() {
-    pg::log::debug("game onResumeGame");
-    setFrameRate(kPlayRate);
-    releaseClocks();
-}
-
-void GameScreen::onCloseGame() {
-    pg::log::debug("game onCloseGame");
-    setFrameRate(kPlayRate);
-}
 
 void GameScreen::holdClocks() {
     if (held_) return;

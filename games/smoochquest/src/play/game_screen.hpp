@@ -14,6 +14,7 @@
 #include "pg/display/runtime.hpp"
 #include "pg/display/text_box.hpp"
 #include "pg/display/timer.hpp"
+#include "kit/host_freeze.hpp"
 #include "rules/game_constants.hpp"
 
 namespace smoochquest {
@@ -22,18 +23,13 @@ class GameScreen : public BaseScreen {
 public:
     GameScreen();
 
-    void handleDeactivate();
-    void handleActivate();
-
 protected:
     void initialize() override;
     void terminate(pg::Event& e) override;
 
 private:
-    void onPauseGame();
-    void onResumeGame();
-    void onCloseGame();
-    void listenToHost(bool on);
+    // The freeze's debug traces.
+    static void trace(std::string_view signal, bool dialogUp);
 
     void onContinue();
     void startPlay();
@@ -56,7 +52,6 @@ private:
     // what was held.
     void holdClocks();
     void releaseClocks();
-    void setFrameRate(double fps);
 
     pg::Clip& obstacle(std::uint32_t k) const { return *obstacles_[k - 1]; }
 
@@ -94,6 +89,7 @@ private:
         std::optional<std::int64_t> caughtLeftUs;
     };
     std::optional<Held> held_;
+    kit::HostFreeze freeze_;
 };
 
 }  // namespace smoochquest

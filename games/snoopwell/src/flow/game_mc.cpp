@@ -123,8 +123,9 @@ void GameMc::sceneFrame() {
 // More games and rate us, which the root answers, and the rating count of every end screen.
 void GameMc::wireEndButtons() {
     if (auto* doc = root()) {
-        wire(*this, "more_games_btn", pg::Handler(doc, &DocumentClass::onmoreClick));
-        wire(*this, "rate_us_btn", pg::Handler(doc, &DocumentClass::onRateClick));
+        auto* kitDoc = static_cast<kit::KitDocument*>(doc);
+        wire(*this, "more_games_btn", pg::Handler(kitDoc, &kit::KitDocument::onmoreClick));
+        wire(*this, "rate_us_btn", pg::Handler(kitDoc, &kit::KitDocument::onRateClick));
     }
     if (stage()) stage()->emit("RATEAPP");
 }

@@ -41,9 +41,6 @@ DocumentClass::DocumentClass() : kit::KitDocument(kSymbol) {
     listen(pg::events::joinedStage, pg::Handler(this, &DocumentClass::onAddedToStage));
 }
 
-DocumentClass::~DocumentClass() {
-    if (_instance == this) _instance = nullptr;
-}
 
 DocumentClass* DocumentClass::rootOf(pg::Node& n) { return of<DocumentClass>(n); }
 
@@ -53,25 +50,6 @@ std::shared_ptr<GameMc> DocumentClass::gameOf(pg::Node& n) {
 }
 
 std::shared_ptr<GameMc> DocumentClass::gameMc() const { return get<GameMc>("game_mc"); }
-
-// ---- stage events
-
-void DocumentClass::send(const char* event) {
-    if (_instance && _instance->stage()) _instance->stage()->emit(event);
-}
-
-void DocumentClass::showAdBanner() { send("SHOWTOPBANNER"); }
-void DocumentClass::hideAdBanner() { send("HIDEBANNER"); }
-void DocumentClass::showYoYo() { send("SHOWYOYO"); }
-void DocumentClass::hideYoYo() { send("HIDEYOYO"); }
-
-void DocumentClass::onRateClick(pg::Event&) {
-    if (stage()) stage()->emit("RATEUS");
-}
-
-void DocumentClass::onmoreClick(pg::Event&) {
-    if (stage()) stage()->emit("SHOWMOREGAMES");
-}
 
 // ---- loading
 
@@ -163,7 +141,6 @@ void DocumentClass::addCustomGameOver() { notOffered("doGameOver"); }
 // ---- app and host
 
 void DocumentClass::onAddedToStage() {
-    _instance = this;
     auto* s = stage();
     if (!s) return;
     s->listen("gamePaused", pg::Handler(this, &DocumentClass::onPauseGame));

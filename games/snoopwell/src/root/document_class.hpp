@@ -28,7 +28,6 @@ public:
     static constexpr const char* kStoreKeyFilled = "previouslyViewed";
 
     DocumentClass();
-    ~DocumentClass() override;
 
     // ---- class-wide state (fresh at every load of the module)
     // Entry c (1, 2) true: case c solved. Entry 0 is the number 0.
@@ -54,13 +53,6 @@ public:
     // The game clip of that root (the clips of the scenes reach the game through it).
     static std::shared_ptr<GameMc> gameOf(pg::Node& n);
 
-    // ---- stage events, sent on the stage of the root
-    static void showAdBanner();   // "SHOWTOPBANNER"
-    static void hideAdBanner();   // "HIDEBANNER"
-    static void showYoYo();       // "SHOWYOYO"
-    static void hideYoYo();       // "HIDEYOYO"
-    void onRateClick(pg::Event& e);    // "RATEUS"
-    void onmoreClick(pg::Event& e);    // "SHOWMOREGAMES"
 
     // ---- the protocol the game clip, the tutorial and the case select use
     void flushSharedObjectData() override;
@@ -79,10 +71,7 @@ protected:
     void addCustomGameOver() override;
 
 private:
-    static void send(const char* event);
     void initSharedObjectData();
-    void writeFirstRun(pg::SaveStore& store);
-    void takeStored(pg::SaveStore& store);
     void writeCaseKeys(pg::SaveStore& store);
     void showMobile();
 
@@ -104,8 +93,6 @@ private:
     void onCloseGame();
 
     static inline std::shared_ptr<pg::SaveStore> sharedObjectData_;
-    // The root on the stage, on whose stage the senders dispatch; null while none is.
-    static inline DocumentClass* _instance = nullptr;
 
     std::shared_ptr<kit::LoadingProgress> loadingProgress_;
     kit::NetConnection net_{netConnectionAvailable};

@@ -22,6 +22,8 @@ public:
     // (unsafe bytes as %XX), so no name reaches outside the data directory and distinct names
     // give distinct files. An empty name throws std::invalid_argument.
     static std::shared_ptr<SaveStore> open(const std::string& name);
+    // The file a store of this name is written to, without opening it (opening holds it open).
+    static std::filesystem::path fileFor(const std::string& name);
     // Created if needed. Stores already open keep their files. An empty path restores the default.
     static void setDataDirectory(std::filesystem::path dir);
     // $XDG_DATA_HOME/petalgrove, else ~/.local/share/petalgrove.
