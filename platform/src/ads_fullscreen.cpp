@@ -134,6 +134,7 @@ void FullScreenAds::present(const std::string& k) {
         if (!onStage.expired()) close();
     });
     overlay::openModal(node);
+    App::get().setCovered(true);
     ads::note(k + " shown");
     Event e(events::adShown);
     e.text = k;
@@ -149,6 +150,7 @@ void FullScreenAds::close() {
     if (domain_ && !domain_->tornDown()) domain_->disown(ownId_);
     domain_ = nullptr;
     overlay::closeModal(*node);
+    App::get().setCovered(false);
     ads::note(kind + " closed");
     Event e(events::adClosed);
     e.text = kind;

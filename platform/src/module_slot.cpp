@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "pg/ads.hpp"
 #include "pg/art.hpp"
 #include "pg/log.hpp"
 #include "pg/module.hpp"
@@ -78,6 +79,7 @@ void ModuleSlot::load(const std::string& fileName) {
         return;
     }
     library_ = lib;
+    stageBefore_ = Runtime::get().stage().settings();
     domain_ = std::make_unique<Domain>("module:" + fileName, &Domain::host());
     ModuleHost host;
     host.name = fileName;
@@ -134,6 +136,8 @@ void ModuleSlot::deliverProgress(std::uint64_t generation, int step) {
 
 void ModuleSlot::unloadAndStop() {
     ++generation_;
+    const bool loaded = domain_ != nullptr;
+    if (loaded && FullScreenAds::get().showing()) FullScreenAds::get().close();
     if (root_) {
         auto root = std::move(root_);
         root_.reset();
@@ -146,6 +150,7 @@ void ModuleSlot::unloadAndStop() {
     Runtime::get().flushScripts();
     // Nothing made by the module may outlive its code: weak references too.
     Runtime::get().stage().forgetDeadReferences();
+    if (loaded) Runtime::get().stage().restore(stageBefore_);
     // A torn-down domain stays allocated: objects of the module's statics, destroyed when the
     // library closes, still unregister from it.
     if (domain_) retiredDomains().push_back(std::move(domain_));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pg/ads.hpp"
+#include "pg/app.hpp"
 #include "pg/module.hpp"
 
 using namespace pg;
@@ -59,4 +61,38 @@ TEST_F(ModuleTest, TheRootHearsProgressThenLoaded) {
     EXPECT_EQ(rootRec.take(), (std::vector<std::string>{"progress@fixtureRoot", "progress@fixtureRoot", "loaded@fixtureRoot"}));
     EXPECT_EQ(slot->bytesLoaded(), slot->bytesTotal());
     EXPECT_GT(slot->bytesTotal(), 0);
+}
+
+TEST_F(ModuleTest, UnloadingPutsBackTheStageAndClosesAFullScreenAdShownOverTheModule) {
+    auto menu = pgtest::filledRect(0, 0, 800, 480);
+    menu->setName("menu");
+    h.stage().addChild(menu);
+    h.stage().setFocus(menu.get());
+    h.stage().setAlign("T");
+    const std::string before = pgtest::describeSettings(h.stage());
+    auto& ads = FullScreenAds::get();
+    ads.start("pub", 0);
+
+    slot->load("fixture_module");
+    auto& s = h.stage();
+    s.setStageSize(400, 300);
+    s.setScaleMode(ScaleMode::Letterbox);
+    s.setAlign("");
+    s.setQuality("low");
+    s.setOrientation(Orientation::RotatedRight);
+    s.setFullScreen(true);
+    s.setColor(0xFF102030);
+    s.setFrameRate(0);
+    s.setFocus(slot->content().get());
+    ASSERT_TRUE(ads.showInterstitial());
+    ASSERT_NE(pgtest::describeSettings(s), before);
+
+    slot->unloadAndStop();
+    EXPECT_EQ(pgtest::describeSettings(s), before);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_TRUE(App::get().active());
+    EXPECT_TRUE(h.tap(*menu)) << "nothing is left over the stage";
+    const auto frames = Runtime::get().frameCount();
+    h.ms(1000);
+    EXPECT_EQ(Runtime::get().frameCount() - frames, 24) << "frames tick at the rate from before the load";
 }

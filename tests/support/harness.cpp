@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sstream>
 
 #include "pg/app.hpp"
 #include "pg/http_client.hpp"
@@ -31,6 +32,17 @@ Harness::~Harness() {
     pg::App::get().reset();
 }
 
+std::string describeSettings(const pg::Stage& stage) {
+    auto s = stage.settings();
+    auto focus = s.focus.lock();
+    std::ostringstream out;
+    out << "size " << s.width << "x" << s.height << ", scale " << int(s.scaleMode) << ", align \"" << s.align
+        << "\", quality " << s.quality << ", orientation " << int(s.orientation) << ", fullScreen " << s.fullScreen
+        << ", color " << std::hex << s.color << std::dec << ", fps " << s.frameRate << ", focus "
+        << (!focus ? "(none)" : focus.get() == &stage ? "(stage)" : focus->name());
+    return out.str();
+}
+
 std::shared_ptr<pg::ArtLibrary> Harness::art(std::string_view json) {
     auto lib = pg::ArtLibrary::parse(json, "test-art.json");
     pg::Domain::host().setArt(lib);
@@ -40,7 +52,7 @@ std::shared_ptr<pg::ArtLibrary> Harness::art(std::string_view json) {
 void Harness::frames(int n) {
     auto& rt = runtime();
     std::int64_t target = rt.frameCount() + n;
-    while (rt.frameCount() < target) {
+    while (rt.frameCount() < target && rt.frameRate() > 0) {
         if (!rt.step()) break;
     }
 }

@@ -10,12 +10,15 @@
 // events::failed (text: why) when it could not be loaded, leaving the slot empty.
 // unloadAndStop() removes the root and tears the domain down (listeners, timers, delayed calls,
 // tweens, sounds, requests, stores) before the library is closed, so nothing calls into it.
+// A full-screen ad still showing closes first, whoever showed it: it never outlives the game it
+// was shown over. Then the stage gets back every setting it had before the load (Stage::Settings).
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "pg/domain.hpp"
 #include "pg/node.hpp"
+#include "pg/stage.hpp"
 
 namespace pg {
 
@@ -55,6 +58,7 @@ private:
     std::shared_ptr<Node> root_;
     double loaded_ = 0, total_ = 0;
     std::uint64_t generation_ = 0;
+    Stage::Settings stageBefore_;
 };
 
 }  // namespace pg
