@@ -6,6 +6,7 @@
 
 #include "pg/ads.hpp"
 #include "pg/art.hpp"
+#include "pg/caches.hpp"
 #include "pg/log.hpp"
 #include "pg/module.hpp"
 #include "pg/runtime.hpp"
@@ -159,6 +160,7 @@ void ModuleSlot::unloadAndStop() {
         library_ = nullptr;
     }
     loaded_ = total_ = 0;
+    if (loaded) caches::releaseAll();
 }
 
 }  // namespace pg

@@ -9,6 +9,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "pg/caches.hpp"
+
 namespace pg {
 
 namespace {
@@ -34,9 +36,21 @@ public:
         return engine;
     }
 
+    TextEngine() : cacheId_(caches::add([this] { release(); })) {}
+
     ~TextEngine() {
-        for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+        caches::remove(cacheId_);
+        release();
         if (initialised_) TTF_Quit();
+    }
+
+    // Fonts open again at their next use; each keeps its own glyphs and shaping tables.
+    void release() {
+        for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+        fonts_.clear();
+        lru_.clear();
+        index_.clear();
+        bytes_ = 0;
     }
 
     bool available() { return font(12, false) != nullptr; }
@@ -125,6 +139,7 @@ private:
     std::list<Entry> lru_;
     std::unordered_map<std::string, std::list<Entry>::iterator> index_;
     std::size_t bytes_ = 0;
+    std::uint64_t cacheId_;
 };
 
 // Measures in the style's units with the font at the nearest whole pixel size.
