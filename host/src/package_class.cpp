@@ -7,6 +7,7 @@
 #include "pg/analytics.hpp"
 #include "pg/app.hpp"
 #include "pg/art.hpp"
+#include "pg/browser.hpp"
 #include "pg/defaults.hpp"
 #include "pg/domain.hpp"
 #include "pg/immersive.hpp"
@@ -112,6 +113,7 @@ void PackageClass::init(pg::Event&) {
     app.listen(pg::events::activate, pg::Handler(this, &PackageClass::handleActivate));
     app.listen(pg::events::deactivate, pg::Handler(this, &PackageClass::handleDeactivate));
     isPhone = util::isPhone(app.screenWidth(), app.screenHeight(), app.screenDpi());
+    pg::Browser::setOnNoOpener(showNoOpenerAlert);
     listenToGames();
     AdHelper::createBanner(&stage,
                            settings.get(isPhone ? pg::setting::bannerUnitPhone : pg::setting::bannerUnitTablet),
