@@ -1,4 +1,5 @@
 // petalgrove: the program. Opens the window on the splash, or runs headless for tests and CI.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         std::cout << host::kUsage;
         return 0;
     }
+    const char* verbose = std::getenv("PETALGROVE_VERBOSE");
+    pg::log::setVerbose(o.verbose || (verbose && std::string_view(verbose) == "1"));
     if (!o.dataDir.empty()) pg::SaveStore::setDataDirectory(o.dataDir);
     // A second copy on the same data directory stops here: running on without saving would let
     // the player earn progress that is silently lost.

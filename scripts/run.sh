@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the game in a window. Extra arguments go to the program.
+# Sets up, builds what the program needs (not the tests or benchmarks) and starts the game in a
+# window. Extra arguments go to the program.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${PG_BUILD_DIR:-$here/build}"
-"$here/scripts/setup.sh" "$build" >/dev/null
+PG_BUILD_TARGET=program "$here/scripts/setup.sh" "$build"
 exec "$build/app/petalgrove" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian (when missing), then configures and builds.
 # Usage: scripts/setup.sh [build-dir] [extra cmake args...]
+# PG_BUILD_TARGET names one target to build instead of everything (run.sh: "program").
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"

@@ -19,7 +19,9 @@ const char* const kUsage =
     "                           e.g. --push-message '{\"badge\":2}' (repeatable)\n"
     "  --launch REASON ARGS     launch the app with a reason and its arguments (a JSON array,\n"
     "                           or one argument text), e.g. --launch openUrl '{\"badge\":3}'\n"
-    "  --size WxH               window and screen size in pixels (default 1280x720)\n";
+    "  --size WxH               window and screen size in pixels (default 1280x720)\n"
+    "  --verbose                debug lines on stderr too, not only warnings\n"
+    "                           (or set PETALGROVE_VERBOSE=1)\n";
 
 namespace {
 bool number(const std::string& s, double& out) {
@@ -55,6 +57,8 @@ bool parseOptions(const std::vector<std::string>& args, HostOptions& o, std::str
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             if (!number(v, o.seconds) || o.seconds <= 0) {

@@ -11,6 +11,7 @@ namespace host {
 struct HostOptions {
     bool help = false;
     bool headless = false;
+    bool verbose = false;       // debug lines on stderr too (also PETALGROVE_VERBOSE=1)
     double seconds = 0;         // 0: until the app exits (or the window closes)
     std::string screenshot;     // PNG written when the run ends
     std::string settingsFile;   // else the default settings file

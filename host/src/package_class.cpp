@@ -10,6 +10,7 @@
 #include "pg/display/stage.hpp"
 #include "pg/runtime/app.hpp"
 #include "pg/services/analytics.hpp"
+#include "pg/services/browser.hpp"
 #include "pg/services/defaults.hpp"
 #include "pg/services/immersive.hpp"
 #include "pg/services/settings.hpp"
@@ -112,6 +113,7 @@ void PackageClass::init(pg::Event&) {
     app.listen(pg::events::activate, pg::Handler(this, &PackageClass::handleActivate));
     app.listen(pg::events::deactivate, pg::Handler(this, &PackageClass::handleDeactivate));
     isPhone = util::isPhone(app.screenWidth(), app.screenHeight(), app.screenDpi());
+    pg::Browser::setOnNoOpener(showNoOpenerAlert);
     listenToGames();
     AdHelper::createBanner(&stage,
                            settings.get(isPhone ? pg::setting::bannerUnitPhone : pg::setting::bannerUnitTablet),

@@ -61,6 +61,7 @@ public:
     static void hideAdBanner();
     static void checkInterstitial();
     static void showNetConnectionAlert();
+    static void showNoOpenerAlert();
     static void closeHandler();
 
     // Links, rating and connectivity.

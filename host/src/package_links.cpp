@@ -99,6 +99,13 @@ void PackageClass::showNetConnectionAlert() {
                      [](int) { closeHandler(); });
 }
 
+// A link that nothing on this computer can open would otherwise do nothing at all.
+void PackageClass::showNoOpenerAlert() {
+    if (!pg::Dialog::offered()) return;
+    pg::Dialog::show("Cannot Open Link", "There is no program on this computer to open web links with", {"Ok"},
+                     [](int) { closeHandler(); });
+}
+
 void PackageClass::closeHandler() { restoreFullScreen(); }
 
 }  // namespace host

@@ -11,8 +11,10 @@
 #include "pg/display/stage.hpp"
 #include "pg/runtime/app.hpp"
 #include "pg/runtime/module.hpp"
+#include "pg/services/ads.hpp"
 #include "pg/services/analytics.hpp"
 #include "pg/services/dialog.hpp"
+#include "pg/services/mixer.hpp"
 
 namespace {
 
@@ -246,13 +248,62 @@ TEST_F(HostGames, PressOnTheHomeButtonNeverReachesTheStage) {
     EXPECT_TRUE(presses.seen().empty());
 }
 
-TEST_F(HostGames, ShowAllScalingSetByAModuleStaysForTheMenu) {
+TEST_F(HostGames, StageSettingsAModuleChangesAreUndoneForTheMenu) {
+    const std::string menu = pgtest::describeSettings(s.harness().stage());
     ASSERT_TRUE(s.openSlot(4));
     command(s, "showAll");
+    s.harness().stage().setAlign("TL");
+    s.harness().stage().setQuality("low");
+    s.harness().stage().setFocus(s.moduleRoot().get());
     s.tapHome();
     s.answer("Yes");
-    EXPECT_EQ(s.harness().stage().scaleMode(), pg::ScaleMode::Letterbox);
-    EXPECT_TRUE(s.openSlot(7)) << "the menu still takes taps through the letterbox";
+    EXPECT_EQ(pgtest::describeSettings(s.harness().stage()), menu);
+    EXPECT_TRUE(s.openSlot(7)) << "the menu takes taps where it did";
+}
+
+// Both ways a game asks for an interstitial: the stage event (handled in the host) and the direct
+// call (made from the module's own code).
+const char* const kAdRequests[] = {"send CHECKINTERSTITIAL", "check"};
+
+TEST_F(HostGames, FullScreenAdPausesTheGameBehindItAsLosingTheFocusDoes) {
+    host::AdHelper::applyConfiguration(R"({"result":{"interstitial_freq":1}})");
+    ASSERT_TRUE(s.openSlot(4));
+    for (const char* request : kAdRequests) {
+        SCOPED_TRACE(request);
+        command(s, request);
+        ASSERT_TRUE(pg::FullScreenAds::get().showing());
+        EXPECT_FALSE(pg::App::get().active());
+        EXPECT_EQ(pg::Mixer::instance().globalVolume(), 0) << "the host silences the app as on losing the focus";
+        int before = ticks();
+        s.ms(3000);
+        EXPECT_EQ(ticks(), before) << "the game's timer is frozen behind the ad";
+        ASSERT_TRUE(s.tap("modalLayer.fullScreenAd.close"));
+        EXPECT_TRUE(pg::App::get().active());
+        EXPECT_EQ(pg::Mixer::instance().globalVolume(), 1);
+        s.ms(1000);
+        EXPECT_EQ(ticks(), before + 1) << "and runs again once the ad has closed";
+    }
+}
+
+TEST_F(HostGames, AnAdNeverOutlivesTheGameItWasShownOver) {
+    host::AdHelper::applyConfiguration(R"({"result":{"interstitial_freq":1}})");
+    for (const char* request : kAdRequests) {
+        SCOPED_TRACE(request);
+        ASSERT_TRUE(s.openSlot(4));
+        // The Home dialog is up when the game's end screen asks for its ad, which covers the dialog.
+        ASSERT_TRUE(s.tapHome());
+        command(s, request);
+        ASSERT_TRUE(pg::FullScreenAds::get().showing());
+        ASSERT_TRUE(s.answer("Yes"));
+        EXPECT_EQ(s.frameLabel(), "LevelSelect");
+        EXPECT_FALSE(pg::FullScreenAds::get().showing());
+        EXPECT_FALSE(s.harness().stage().modalLayer());
+        EXPECT_TRUE(pg::App::get().active());
+        ASSERT_TRUE(s.openSlot(7)) << "the menu takes taps again";
+        EXPECT_FALSE(pg::FullScreenAds::get().showing()) << "and the next game opens without an ad";
+        s.tapHome();
+        s.answer("Yes");
+    }
 }
 
 TEST_F(HostGames, FeedBackFormOverAGameStaysOverTheMenuAfterYes) {

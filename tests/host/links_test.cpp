@@ -135,6 +135,22 @@ TEST_F(HostLinks, OfflineAlertOkRestoresFullScreenUnlessImmersive) {
     }
 }
 
+TEST_F(HostLinks, LinkWithNothingToOpenItTellsThePlayer) {
+    pg::Browser::setOpener([](const std::string&) { return false; });
+    for (const char* event : {"RATEUS", "SHOWMOREGAMES"}) {
+        s.harness().stage().setFullScreen(false);
+        s.sendStageEvent(event);
+        auto open = s.openDialogs();
+        ASSERT_EQ(open.size(), 1u) << event;
+        EXPECT_EQ(open[0].title, "Cannot Open Link");
+        EXPECT_EQ(open[0].buttons, Strings{"Ok"});
+        ASSERT_TRUE(s.answer("Ok"));
+        EXPECT_TRUE(s.harness().stage().fullScreen()) << "closed as the host's other alerts close";
+    }
+    EXPECT_FALSE(pg::Browser::open("javascript:alert(1)"));
+    EXPECT_TRUE(s.openDialogs().empty()) << "a refused address is not a missing opener";
+}
+
 class HostOffline : public HostLinks {
 protected:
     HostOffline() : HostLinks(offline()) {}

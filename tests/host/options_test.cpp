@@ -11,13 +11,14 @@ using Args = std::vector<std::string>;
 TEST(HostOptions, EveryOptionIsRead) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(host::parseOptions({"--headless", "--seconds", "2.5", "--screenshot", "a.png", "--settings", "s.json",
+    ASSERT_TRUE(host::parseOptions({"--headless", "--verbose", "--seconds", "2.5", "--screenshot", "a.png", "--settings", "s.json",
                                     "--data-dir", "d", "--push-token", "tok", "--push-message", R"({"badge":2})",
                                     "--push-message", "{}", "--size", "800x480", "--launch",
                                     "openUrl", R"(["{\"badge\":3}", 7])"},
                                    o, error))
         << error;
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.verbose);
     EXPECT_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.screenshot, "a.png");
     EXPECT_EQ(o.settingsFile, "s.json");

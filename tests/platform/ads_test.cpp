@@ -309,3 +309,33 @@ TEST_F(AdsTest, AFreshRuntimeStartsTheAdsAfresh) {
     EXPECT_FALSE(FullScreenAds::get().showing());
     EXPECT_TRUE(loadedBanner()->loaded());
 }
+
+TEST_F(AdsTest, AFullScreenAdDeactivatesTheAppAsLosingTheFocusDoesUntilItCloses) {
+    auto& app = App::get();
+    rec.watch(app, events::activate);
+    rec.watch(app, events::deactivate);
+    auto& ads = FullScreenAds::get();
+    ads.start("pub", 0);
+    auto g = game();
+    ASSERT_TRUE(h.press(*g));
+    rec.watch(*g, events::pressCancel);
+
+    ASSERT_TRUE(ads.showInterstitial());
+    EXPECT_FALSE(app.active());
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"pressCancel@game", "deactivate"}));
+    // The device's focus going and coming back while the ad is up leaves the app behind it.
+    app.deactivate();
+    app.activate();
+    EXPECT_FALSE(app.active());
+    ads.close();
+    EXPECT_TRUE(app.active());
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"activate"}));
+
+    // Without the focus, closing the ad leaves the app inactive until the focus comes back.
+    app.deactivate();
+    ASSERT_TRUE(ads.showInterstitial());
+    ads.close();
+    EXPECT_FALSE(app.active());
+    app.activate();
+    EXPECT_EQ(rec.take(), (std::vector<std::string>{"deactivate", "activate"}));
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "harness.hpp"
+#include "pg/runtime/app.hpp"
 #include "pg/runtime/module.hpp"
+#include "pg/services/ads.hpp"
 
 using namespace pg;
 
@@ -78,4 +80,38 @@ TEST_F(ModuleTest, AnUnloadedModulesDomainIsFreedOnceNothingRefersToIt) {
     slot->load("fixture_module");
     slot->unloadAndStop();
     EXPECT_EQ(ModuleSlot::retiredDomainCount(), 0u);
+}
+
+TEST_F(ModuleTest, UnloadingPutsBackTheStageAndClosesAFullScreenAdShownOverTheModule) {
+    auto menu = pgtest::filledRect(0, 0, 800, 480);
+    menu->setName("menu");
+    h.stage().addChild(menu);
+    h.stage().setFocus(menu.get());
+    h.stage().setAlign("T");
+    const std::string before = pgtest::describeSettings(h.stage());
+    auto& ads = FullScreenAds::get();
+    ads.start("pub", 0);
+
+    slot->load("fixture_module");
+    auto& s = h.stage();
+    s.setStageSize(400, 300);
+    s.setScaleMode(ScaleMode::Letterbox);
+    s.setAlign("");
+    s.setQuality("low");
+    s.setOrientation(Orientation::RotatedRight);
+    s.setFullScreen(true);
+    s.setColor(0xFF102030);
+    s.setFrameRate(0);
+    s.setFocus(slot->content().get());
+    ASSERT_TRUE(ads.showInterstitial());
+    ASSERT_NE(pgtest::describeSettings(s), before);
+
+    slot->unloadAndStop();
+    EXPECT_EQ(pgtest::describeSettings(s), before);
+    EXPECT_FALSE(ads.showing());
+    EXPECT_TRUE(App::get().active());
+    EXPECT_TRUE(h.tap(*menu)) << "nothing is left over the stage";
+    const auto frames = Runtime::get().frameCount();
+    h.ms(1000);
+    EXPECT_EQ(Runtime::get().frameCount() - frames, 24) << "frames tick at the rate from before the load";
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "pg/base/caches.hpp"
+
 namespace pg {
 namespace {
 
@@ -373,6 +375,32 @@ TEST(RenderRaster, HostileInputDrawsNothingAndDoesNotCrash) {
     // Huge but finite coordinates still fill what is on the canvas.
     c.fillPath(Path::polygon({{-1e12, -1e12}, {1e12, -1e12}, {0, 1e12}}), kIdentity, 0xFFFFFFFF, 1);
     EXPECT_EQ(countWhere(c, [](int, int, Argb p) { return p == 0xFFFFFFFF; }), 256);
+}
+
+}  // namespace
+}  // namespace pg
+
+namespace pg {
+namespace {
+
+// Emptying the caches between two draws of the same scene (a layer, small cached shapes, text)
+// changes no pixel: only speed is lost.
+TEST(RenderRaster, DrawingAfterTheCachesAreEmptiedGivesTheSamePixels) {
+    RasterCanvas c(120, 60);
+    auto scene = [&] {
+        c.clear(0xFFFFFFFF);
+        c.pushLayer();
+        for (int i = 0; i < 3; ++i) c.fillPath(Path::ellipse(10 + 30 * i, 10, 12, 9), kIdentity, 0xFF3366CC, 1);
+        c.popLayer(nullptr, 0.5);
+        TextStyle style;
+        style.size = 14;
+        c.drawText("Again", {0, 30, 120, 30}, style, kIdentity, 1);
+        return c.pixels().pixels;
+    };
+    scene();   // fills the caches
+    auto cached = scene();
+    caches::releaseAll();
+    EXPECT_EQ(scene(), cached);
 }
 
 }  // namespace

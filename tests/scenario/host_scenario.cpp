@@ -121,6 +121,7 @@ HostScenario::~HostScenario() {
     stop();
     pg::SaveStore::setDataDirectory({});
     pg::Browser::setOpener(nullptr);
+    pg::Browser::setOnNoOpener(nullptr);
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
     if (ownPackageDir_) std::filesystem::remove_all(packageDir_, ec);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sstream>
 
 #include "pg/base/log.hpp"
 #include "pg/display/tweens.hpp"
@@ -34,6 +35,17 @@ Harness::~Harness() {
     pg::App::get().reset();
 }
 
+std::string describeSettings(const pg::Stage& stage) {
+    auto s = stage.settings();
+    auto focus = s.focus.lock();
+    std::ostringstream out;
+    out << "size " << s.width << "x" << s.height << ", scale " << int(s.scaleMode) << ", align \"" << s.align
+        << "\", quality " << s.quality << ", orientation " << int(s.orientation) << ", fullScreen " << s.fullScreen
+        << ", color " << std::hex << s.color << std::dec << ", fps " << s.frameRate << ", focus "
+        << (!focus ? "(none)" : focus.get() == &stage ? "(stage)" : focus->name());
+    return out.str();
+}
+
 std::shared_ptr<pg::ArtLibrary> Harness::art(std::string_view json) {
     auto lib = pg::ArtLibrary::parse(json, "test-art.json");
     pg::Domain::host().setArt(lib);
@@ -43,7 +55,7 @@ std::shared_ptr<pg::ArtLibrary> Harness::art(std::string_view json) {
 void Harness::frames(int n) {
     auto& rt = runtime();
     std::int64_t target = rt.frameCount() + n;
-    while (rt.frameCount() < target) {
+    while (rt.frameCount() < target && rt.frameRate() > 0) {
         if (!rt.step()) break;
     }
 }

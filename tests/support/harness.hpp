@@ -30,7 +30,9 @@ public:
     // Parses art (JSON text) into the host domain; throws pg::ArtError.
     std::shared_ptr<pg::ArtLibrary> art(std::string_view json);
 
-    void frames(int n);                 // at the current frame rate (24 unless set)
+    // n frames at the current frame rate (24 unless set); returns early once frames stop (rate
+    // 0, a paused game), having run what was due until then.
+    void frames(int n);
     void ms(double milliseconds);       // advance the clock, running everything due
     std::int64_t now() const { return pg::Runtime::get().now(); }
     // Waits for network I/O (not the clock): polls the HTTP client and the runtime until done()
@@ -61,6 +63,10 @@ private:
     pg::Point toWindow(pg::Point stagePoint);
     std::function<void(const pg::Node&)> pressWatch_;
 };
+
+// Every setting of the stage (Stage::Settings) as one line, focus by name, so that a test can
+// compare two moments and see at once what differs.
+std::string describeSettings(const pg::Stage& stage);
 
 // Records the events of given types that reach an emitter.
 class Recorder {

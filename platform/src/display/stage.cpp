@@ -22,6 +22,23 @@ void Stage::setFrameRate(double fps) { Runtime::get().setFrameRate(fps); }
 
 Node* Stage::focus() const { return focus_.lock().get(); }
 
+Stage::Settings Stage::settings() const {
+    return {width_, height_, scaleMode_, align_, quality_, orientation_, fullScreen_, color_, frameRate(), focus_};
+}
+
+void Stage::restore(const Settings& s) {
+    width_ = s.width;
+    height_ = s.height;
+    scaleMode_ = s.scaleMode;
+    align_ = s.align;
+    quality_ = s.quality;
+    orientation_ = s.orientation;
+    fullScreen_ = s.fullScreen;
+    color_ = s.color;
+    if (frameRate() != s.frameRate) setFrameRate(s.frameRate);
+    setFocus(s.focus.lock().get());
+}
+
 void Stage::setFocus(Node* n) {
     auto old = focus_.lock();
     if (old.get() == n) return;

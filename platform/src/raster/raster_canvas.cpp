@@ -6,6 +6,7 @@
 #include "raster_blend.hpp"
 #include "raster_image.hpp"
 #include "raster_layer.hpp"
+#include "pg/base/caches.hpp"
 #include "raster_outline.hpp"
 #include "raster_text.hpp"
 
@@ -27,6 +28,14 @@ struct RasterCanvas::State {
     raster::OutlineDrawer outlines;
     std::vector<std::uint8_t> glowScratch;
 
+    std::uint64_t cacheId = 0;
+
+    // Keeps what is being drawn; drops what only speeds up later drawing.
+    void release() {
+        spare = {};
+        outlines = raster::OutlineDrawer{};
+        glowScratch = {};
+    }
     PixelBuffer& target() { return layers.empty() ? *base : layers.back().pixels; }
     IRect clip() const {
         IRect all{0, 0, base->width, base->height};
@@ -47,11 +56,15 @@ std::uint32_t effectiveAlpha(Argb color, double alpha) { return raster::unitTo25
 RasterCanvas::RasterCanvas(int w, int h) : s_(std::make_unique<State>()) {
     s_->owned = PixelBuffer(w, h);
     s_->base = &s_->owned;
+    s_->cacheId = caches::add([s = s_.get()] { s->release(); });
 }
 
-RasterCanvas::RasterCanvas(PixelBuffer& target) : s_(std::make_unique<State>()) { s_->base = &target; }
+RasterCanvas::RasterCanvas(PixelBuffer& target) : s_(std::make_unique<State>()) {
+    s_->base = &target;
+    s_->cacheId = caches::add([s = s_.get()] { s->release(); });
+}
 
-RasterCanvas::~RasterCanvas() = default;
+RasterCanvas::~RasterCanvas() { caches::remove(s_->cacheId); }
 
 const PixelBuffer& RasterCanvas::pixels() const { return *s_->base; }
 PixelBuffer& RasterCanvas::pixels() { return *s_->base; }

@@ -9,6 +9,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "pg/base/caches.hpp"
+
 namespace pg {
 
 namespace {
@@ -35,9 +37,22 @@ public:
         return engine;
     }
 
+    TextEngine() : cacheId_(caches::add([this] { release(); })) {}
+
     ~TextEngine() {
-        for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+        caches::remove(cacheId_);
+        release();
         if (initialised_) TTF_Quit();
+    }
+
+    // Fonts open again at their next use; each keeps its own glyphs and shaping tables.
+    void release() {
+        for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+        fonts_.clear();
+        lru_.clear();
+        index_.clear();
+        widths_.clear();
+        bytes_ = 0;
     }
 
     bool available() { return font(12, false) != nullptr; }
@@ -148,6 +163,7 @@ private:
     std::size_t bytes_ = 0;
     std::unordered_map<std::string, int> widths_;
     std::string key_;
+    std::uint64_t cacheId_;
 };
 
 // Measures in the style's units with the font at the nearest whole pixel size.

@@ -11,19 +11,29 @@ App& App::get() {
 }
 
 void App::activate() {
-    if (active_) return;
-    active_ = true;
-    Event e(events::activate);
-    emit(e);
-    Runtime::get().flushScripts();
+    focused_ = true;
+    update();
 }
 
 void App::deactivate() {
-    if (!active_) return;
-    active_ = false;
-    Runtime::get().stage().cancelPress();
-    if (persistWrite_) persistWrite_();
-    Event e(events::deactivate);
+    focused_ = false;
+    update();
+}
+
+void App::setCovered(bool covered) {
+    covered_ = covered;
+    update();
+}
+
+void App::update() {
+    const bool active = focused_ && !covered_;
+    if (active == active_) return;
+    active_ = active;
+    if (!active) {
+        Runtime::get().stage().cancelPress();
+        if (persistWrite_) persistWrite_();
+    }
+    Event e(active ? events::activate : events::deactivate);
     emit(e);
     Runtime::get().flushScripts();
 }
@@ -77,7 +87,8 @@ void App::exit(int code) {
 
 void App::reset() {
     unlistenAll();
-    active_ = true;
+    active_ = focused_ = true;
+    covered_ = false;
     exit_ = false;
     exitCode_ = 0;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "pg/base/caches.hpp"
 #include "pg/base/log.hpp"
 #include "pg/display/art.hpp"
 #include "pg/display/runtime.hpp"
@@ -17,6 +18,11 @@ namespace {
 std::filesystem::path& packageDirSetting() {
     static std::filesystem::path dir;
     return dir;
+}
+
+std::vector<std::function<void()>>& unloadHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 
 std::vector<std::unique_ptr<Domain>>& retiredDomains() {
@@ -53,6 +59,8 @@ void ModuleSlot::setPackageDir(std::filesystem::path dir) { packageDirSetting() 
 
 std::size_t ModuleSlot::retiredDomainCount() { return retiredDomains().size(); }
 
+void ModuleSlot::addUnloadHook(std::function<void()> hook) { unloadHooks().push_back(std::move(hook)); }
+
 void ModuleSlot::load(const std::string& fileName) {
     unloadAndStop();
     auto self = selfPtr();
@@ -81,6 +89,7 @@ void ModuleSlot::load(const std::string& fileName) {
         return;
     }
     library_ = lib;
+    stageBefore_ = Runtime::get().stage().settings();
     domain_ = std::make_unique<Domain>("module:" + fileName, &Domain::host());
     ModuleHost host;
     host.name = fileName;
@@ -137,6 +146,9 @@ void ModuleSlot::deliverProgress(std::uint64_t generation, int step) {
 
 void ModuleSlot::unloadAndStop() {
     ++generation_;
+    const bool loaded = domain_ != nullptr;
+    if (loaded)
+        for (auto& hook : unloadHooks()) hook();
     if (root_) {
         auto root = std::move(root_);
         root_.reset();
@@ -149,6 +161,7 @@ void ModuleSlot::unloadAndStop() {
     Runtime::get().flushScripts();
     // Nothing made by the module may outlive its code: weak references too.
     Runtime::get().stage().forgetDeadReferences();
+    if (loaded) Runtime::get().stage().restore(stageBefore_);
     // A torn-down domain stays allocated while anything refers to it: objects of the module's
     // statics, destroyed when the library closes, still unregister from it.
     if (domain_) retiredDomains().push_back(std::move(domain_));
@@ -158,6 +171,7 @@ void ModuleSlot::unloadAndStop() {
     }
     std::erase_if(retiredDomains(), [](const std::unique_ptr<Domain>& d) { return !d->referenced(); });
     loaded_ = total_ = 0;
+    if (loaded) caches::releaseAll();
 }
 
 }  // namespace pg

@@ -36,23 +36,21 @@ std::optional<int> mapKey(SDL_Keycode k) {
 
 }  // namespace
 
+// Frames are drawn by the software raster, so they go straight into the window's own surface:
+// a GPU renderer would only add a graphics driver (tens of megabytes where GL is software) to copy
+// one picture a frame.
 struct Window::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int textureW = 0, textureH = 0;
+    SDL_Surface* surface = nullptr;   // the window surface last presented to, and its size
+    int surfaceW = 0, surfaceH = 0;
     std::optional<SDL_FingerID> finger;   // the finger acting as the pointer
 
     ~Impl() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void drawableSize(int& w, int& h) const {
-        if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0) SDL_GetWindowSize(window, &w, &h);
-    }
+    void drawableSize(int& w, int& h) const { SDL_GetWindowSizeInPixels(window, &w, &h); }
 
     // Mouse positions come in window units, which differ from pixels on high-density screens.
     void toPixels(int wx, int wy, InputEvent& e) const {
@@ -154,9 +152,10 @@ std::unique_ptr<Window> Window::open(const std::string& title, int width, int he
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) return fail("cannot open a window");
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
-    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!impl->renderer) return fail("cannot create a renderer");
+    // Without this SDL may probe OpenGL once to decide how to back the surface, and the driver it
+    // loads for that stays in memory (an environment setting still wins).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!SDL_GetWindowSurface(impl->window)) return fail("cannot draw in the window");
     SDL_StopTextInput();   // SDL starts with text input on
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
@@ -198,34 +197,38 @@ bool Window::waitEvent(InputEvent& out, int timeoutMs) {
 void Window::present(const PixelBuffer& frame, const std::vector<PixelRect>& changed) {
     if (frame.empty()) return;
     Impl& w = *impl_;
-    bool whole = false;
-    if (!w.texture || w.textureW != frame.width || w.textureH != frame.height) {
-        whole = true;
-        if (w.texture) SDL_DestroyTexture(w.texture);
-        w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, frame.width,
-                                      frame.height);
-        w.textureW = w.texture ? frame.width : 0;
-        w.textureH = w.texture ? frame.height : 0;
-        if (!w.texture) return;
-        SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_NONE);
-    }
+    SDL_Surface* target = SDL_GetWindowSurface(w.window);   // made afresh after a resize
+    if (!target) return;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()),
+                                                             frame.width, frame.height, 32, frame.width * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    // A new window surface holds nothing yet: it takes the whole frame, later ones what changed.
+    const bool whole = target != w.surface || target->w != w.surfaceW || target->h != w.surfaceH;
+    w.surface = target;
+    w.surfaceW = target->w;
+    w.surfaceH = target->h;
     if (whole) {
-        SDL_UpdateTexture(w.texture, nullptr, frame.pixels.data(), frame.width * 4);
+        if (target->w != frame.width || target->h != frame.height)
+            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+        SDL_Rect dst{0, 0, frame.width, frame.height};
+        SDL_BlitSurface(source, nullptr, target, &dst);
+        SDL_UpdateWindowSurface(w.window);
     } else {
+        std::vector<SDL_Rect> parts;
         const PixelRect all{0, 0, frame.width, frame.height};
         for (const PixelRect& c : changed) {
             PixelRect r = c.intersect(all);
             if (r.empty()) continue;
             SDL_Rect part{r.l, r.t, r.r - r.l, r.b - r.t};
-            SDL_UpdateTexture(w.texture, &part, &frame.pixels[std::size_t(r.t) * std::size_t(frame.width) + std::size_t(r.l)],
-                              frame.width * 4);
+            SDL_Rect dst = part;
+            SDL_BlitSurface(source, &part, target, &dst);
+            parts.push_back(part);
         }
+        if (!parts.empty()) SDL_UpdateWindowSurfaceRects(w.window, parts.data(), int(parts.size()));
     }
-    SDL_SetRenderDrawColor(w.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(w.renderer);
-    SDL_Rect dst{0, 0, frame.width, frame.height};
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, &dst);
-    SDL_RenderPresent(w.renderer);
+    SDL_FreeSurface(source);
 }
 
 void Window::setTextInput(bool on) {

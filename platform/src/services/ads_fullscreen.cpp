@@ -6,13 +6,20 @@
 #include "pg/display/domain.hpp"
 #include "pg/display/stage.hpp"
 #include "pg/runtime/app.hpp"
+#include "pg/runtime/module.hpp"
 #include "pg/services/ads.hpp"
 
 namespace pg {
 
 FullScreenAds& FullScreenAds::get() {
     // Never destroyed: a domain torn down while the program exits still closes its ad.
-    static auto& client = *new std::shared_ptr<FullScreenAds>(new FullScreenAds);
+    static auto& client = *new std::shared_ptr<FullScreenAds>([] {
+        // An ad never outlives the game it was shown over.
+        ModuleSlot::addUnloadHook([] {
+            if (get().showing()) get().close();
+        });
+        return new FullScreenAds;
+    }());
     std::uint64_t g = overlay::generation();
     if (client->generation_ != g) client->resetForStage(g);
     return *client;
@@ -134,6 +141,7 @@ void FullScreenAds::present(const std::string& k) {
         if (!onStage.expired()) close();
     });
     overlay::openModal(node);
+    App::get().setCovered(true);
     ads::note(k + " shown");
     Event e(events::adShown);
     e.text = k;
@@ -149,6 +157,7 @@ void FullScreenAds::close() {
     if (domain_ && !domain_->tornDown()) domain_->disown(ownId_);
     domain_ = nullptr;
     overlay::closeModal(*node);
+    App::get().setCovered(false);
     ads::note(kind + " closed");
     Event e(events::adClosed);
     e.text = kind;

@@ -16,6 +16,7 @@ namespace {
 
 struct State {
     std::function<bool(const std::string&)> opener;
+    std::function<void()> noOpener;
     std::vector<std::string> opened;
     std::vector<pid_t> children;  // spawned openers not yet reaped
 };
@@ -69,10 +70,14 @@ bool Browser::open(std::string_view address, std::initializer_list<std::string_v
     State& s = state();
     std::string target(address);
     s.opened.push_back(target);
-    return s.opener ? s.opener(target) : spawnOpener(target);
+    if (s.opener ? s.opener(target) : spawnOpener(target)) return true;
+    if (auto tell = s.noOpener) tell();
+    return false;
 }
 
 void Browser::setOpener(std::function<bool(const std::string&)> opener) { state().opener = std::move(opener); }
+
+void Browser::setOnNoOpener(std::function<void()> tell) { state().noOpener = std::move(tell); }
 
 const std::vector<std::string>& Browser::opened() { return state().opened; }
 

@@ -217,6 +217,13 @@ bool Mixer::openDevice() {
         log::warn(std::string("sound off: no audio (") + SDL_GetError() + ")");
         return false;
     }
+    // Opening with nothing to open lets the audio library print its own errors on stderr; a
+    // driver that cannot list its devices (-1) is tried all the same.
+    if (SDL_GetNumAudioDevices(0) == 0) {
+        log::warn(std::string("sound off: no audio device (") + SDL_GetCurrentAudioDriver() + " has none)");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     SDL_AudioSpec want{};
     want.freq = kRate;
     want.format = AUDIO_F32SYS;

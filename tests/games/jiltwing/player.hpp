@@ -26,10 +26,20 @@ public:
         auto g = game();
         return g ? g->get<T>(path) : nullptr;
     }
-    // Taps a button of the game, closing first a full-screen ad the host may have put over it.
-    bool tap(const std::string& path) {
+    // Closes a full-screen ad the host put over the game, as a person does at once: the game
+    // stands paused behind it.
+    void closeAd() {
         if (const auto& modal = h_.stage().modalLayer())
             if (auto close = modal->child("fullScreenAd.close")) h_.tap(*close);
+    }
+    // One frame of play, after closing an ad that covers the game.
+    void step() {
+        closeAd();
+        h_.frames(1);
+    }
+    // Taps a button of the game, closing first a full-screen ad over it.
+    bool tap(const std::string& path) {
+        closeAd();
         auto n = part<pg::Node>(path);
         return n && n->visible() && h_.tap(*n);
     }
@@ -37,7 +47,7 @@ public:
     bool waitFor(const std::function<bool()>& done, int limit = 24 * 10) {
         for (int i = 0; i < limit; ++i) {
             if (done()) return true;
-            h_.frames(1);
+            step();
         }
         return done();
     }
@@ -78,7 +88,7 @@ public:
         lockerUsed_ = false;
         for (int f = 0; f < limitSeconds * 24 && label() == level; ++f) {
             decide();
-            h_.frames(1);
+            step();
         }
         letGo();
         if (label() == level) return "";
@@ -94,7 +104,7 @@ public:
         for (int f = 0; f < 200 * 24 && label() == level; ++f) {
             if (how == Loss::Strikes && holding_.empty()) press("pair1_mc.boy_mc");
             if (how == Loss::Clock) calmGeek();
-            h_.frames(1);
+            step();
         }
         letGo();
         return label();

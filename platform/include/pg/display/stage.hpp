@@ -53,6 +53,22 @@ public:
     Node* focus() const;
     void setFocus(Node* n);
 
+    // Everything code may set on the stage besides its content, taken before a module loads and
+    // put back when it unloads, so a module's choices never stay with the host.
+    struct Settings {
+        double width = 0, height = 0;
+        ScaleMode scaleMode = ScaleMode::Stretch;
+        std::string align, quality;
+        Orientation orientation = Orientation::Default;
+        bool fullScreen = false;
+        Argb color = 0;
+        double frameRate = 0;
+        std::weak_ptr<Node> focus;
+    };
+    Settings settings() const;
+    // The frame clock restarts only when the rate differs; a focus that is gone becomes none.
+    void restore(const Settings& s);
+
     // Stage space -> window pixels, and back.
     Matrix toWindow() const;
     Point windowToStage(double wx, double wy) const;

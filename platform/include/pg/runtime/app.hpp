@@ -5,6 +5,11 @@
 // stopped the event, the stage's focused object gets it next (bubbling to the stage). While a
 // dialog or a full-screen ad is open, the topmost of them gets the keys instead, and neither the
 // application nor the stage sees them.
+//
+// The app is active while the device gives it the focus and nothing of the runtime's own covers
+// it: a full-screen ad is a screen of its own in front of the app, so while one is up the app is
+// deactivated exactly as when the device takes the focus away, and activated again when it
+// closes (unless the device took the focus meanwhile).
 #include <functional>
 #include <string>
 
@@ -30,12 +35,17 @@ public:
     static App& get();
 
     bool active() const { return active_; }
-    void activate();     // sends events::activate when it was inactive
-    void deactivate();   // ends a held press, writes what persists, sends events::deactivate
+    // The device's focus. Losing it, or being covered, ends a held press, writes what persists
+    // and sends events::deactivate; the app sends events::activate once it has the focus again
+    // and is not covered.
+    void activate();
+    void deactivate();
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
     void exiting();      // sends events::exiting, then writes and closes what persists
     // What must be on disk before the process may be killed (the save stores register here,
-    // from a layer above this one): write runs before a deactivation is announced, close after
-    // the exit is.
+    // from a layer above this one): write runs when the app stops being active, close after the
+    // exit is announced.
     void setPersist(std::function<void()> write, std::function<void()> close) {
         persistWrite_ = std::move(write);
         persistClose_ = std::move(close);
@@ -63,7 +73,10 @@ public:
 
 private:
     App() = default;
+    void update();
     bool active_ = true;
+    bool focused_ = true;
+    bool covered_ = false;
     std::string appId_ = "com.petalgrove.app";
     int screenW_ = 1280, screenH_ = 720;
     double dpi_ = 160;

@@ -10,13 +10,17 @@
 // events::failed (text: why) when it could not be loaded, leaving the slot empty.
 // unloadAndStop() removes the root and tears the domain down (listeners, timers, delayed calls,
 // tweens, sounds, requests, stores) before the library is closed, so nothing calls into it.
+// A full-screen ad still showing closes first, whoever showed it: it never outlives the game it
+// was shown over. Then the stage gets back every setting it had before the load (Stage::Settings).
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "pg/display/domain.hpp"
 #include "pg/display/node.hpp"
+#include "pg/display/stage.hpp"
 
 namespace pg {
 
@@ -43,6 +47,9 @@ public:
     // Domains of unloaded modules still kept because something refers to them; each unload
     // frees those nothing refers to any more.
     static std::size_t retiredDomainCount();
+    // Runs first whenever a loaded module unloads, before its domain is torn down: what a service
+    // shows over the module (a full-screen ad) registers here to close with it.
+    static void addUnloadHook(std::function<void()> hook);
 
     void load(const std::string& fileName);
     void unloadAndStop();
@@ -59,6 +66,7 @@ private:
     std::shared_ptr<Node> root_;
     double loaded_ = 0, total_ = 0;
     std::uint64_t generation_ = 0;
+    Stage::Settings stageBefore_;
 };
 
 }  // namespace pg

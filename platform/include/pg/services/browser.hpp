@@ -23,6 +23,10 @@ public:
     // being spawned. An empty hook restores xdg-open.
     static void setOpener(std::function<bool(const std::string&)> opener);
 
+    // Called when an address passed the check but no opener could be started (no xdg-open on
+    // the machine), so that the player can be told; empty: only the logged warning.
+    static void setOnNoOpener(std::function<void()> tell);
+
     // Every address that passed the check, in order, whoever opened it.
     static const std::vector<std::string>& opened();
     static void clearOpened();
