@@ -201,3 +201,47 @@ TEST_F(StageTest, ButtonIsTheTargetAndShowsItsLooks) {
     h.releaseAt(10, 10);
     EXPECT_NE(b->look(), Button::Look::Down);
 }
+
+namespace {
+// Moves a node sideways when something is tapped, as a game moves its Next button on to the next
+// place or brings another button up where the pointer stands.
+struct Shift : Object {
+    Shift(std::shared_ptr<Node> n, double by) : node(std::move(n)), dx(by) {}
+    std::shared_ptr<Node> node;
+    double dx;
+    void on() { node->setX(node->x() + dx); }
+};
+}  // namespace
+
+TEST_F(StageTest, HoverFollowsWhatATapMovesUnderOrFromUnderAStillPointer) {
+    h.art(R"({"symbols": {"Btn": {"button": {
+        "up":   [{"rect": [0, 0, 40, 20], "fill": "#0000FF"}],
+        "over": [{"rect": [0, 0, 40, 20], "fill": "#00FF00"}]}}}})");
+    auto under = std::make_shared<Button>("Btn");
+    auto moved = std::make_shared<Button>("Btn");
+    under->setName("under");
+    moved->setName("moved");
+    h.stage().addChild(under);
+    h.stage().addChild(moved);
+    Shift aside(moved, 200), back(moved, -200);
+    moved->listen(events::tap, Handler(&aside, &Shift::on));
+    under->listen(events::tap, Handler(&back, &Shift::on));
+    HoverLog log;
+    h.stage().listen(events::pointerOver, Handler(&log, &HoverLog::on));
+    h.stage().listen(events::pointerOut, Handler(&log, &HoverLog::on));
+
+    h.moveTo(10, 10);
+    EXPECT_EQ(moved->look(), Button::Look::Over);
+    log.take();
+    h.pressAt(10, 10);
+    h.releaseAt(10, 10);
+    EXPECT_EQ(moved->look(), Button::Look::Up) << "the pointer is no longer over the moved button";
+    EXPECT_EQ(under->look(), Button::Look::Over) << "but over the one its move uncovered";
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"out@moved", "over@under"}));
+
+    h.pressAt(10, 10);
+    h.releaseAt(10, 10);
+    EXPECT_EQ(moved->look(), Button::Look::Over) << "brought back under the pointer";
+    EXPECT_EQ(under->look(), Button::Look::Up);
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"out@under", "over@moved"}));
+}

@@ -245,10 +245,25 @@ def hair(style, c, sil=False):
         out.append(poly(arc(0, -14, 36, 30, 180, 360), c))
     return out
 
-def face(name, sil=False):
+def inside_circle(pts, cx, cy, r):
+    """The points of an outline, those beyond the circle pulled in onto it: a shape inside a round
+    frame, since masks clip only to their bounding rectangle."""
+    out = []
+    for x, y in zip(pts[::2], pts[1::2]):
+        d = math.hypot(x - cx, y - cy)
+        k = r / d if d > r else 1
+        out += [cx + (x - cx) * k, cy + (y - cy) * k]
+    return out
+
+def face(name, sil=False, frame=None):
+    """A head and shoulders; `frame` (cx, cy, r) keeps the shoulders inside a round frame."""
     skin, hc, style, extra = LOOKS[name]
     if sil: skin = hc = SIL
-    items = [ellipse(0, 92, 62, 40, SIL if sil else "#5F6FB8")]
+    body = SIL if sil else "#5F6FB8"
+    if frame:
+        items = [poly(inside_circle(arc(0, 92, 62, 40, 0, 360, 32), *frame), body)]
+    else:
+        items = [ellipse(0, 92, 62, 40, body)]
     if extra == "tie" and not sil:
         items.append(poly([0, 56, -8, 66, 0, 104, 8, 66], "#C0303C"))
     items.append(rect(-12, 30, 24, 26, skin))
@@ -283,9 +298,21 @@ button("PlayAgainButton", "PLAY AGAIN", 240, 60, PINKS, 26)
 for name, label in (("FeedbackButton", "FEEDBACK"), ("RateButton", "RATE US"), ("MoreGamesButton", "MORE GAMES")):
     button(name, label, 180, 46, PURPLES, 18)
 
-hearts = lambda cx, cy, r, c, a=None: [ellipse(cx - r * 0.5, cy, r * 0.55, r * 0.55, c, alpha=a),
-                                       ellipse(cx + r * 0.5, cy, r * 0.55, r * 0.55, c, alpha=a),
-                                       poly([cx - r * 1.02, cy + r * 0.15, cx, cy + r * 1.3, cx + r * 1.02, cy + r * 0.15], c, a)]
+def hearts(cx, cy, r, c, a=None):
+    """A heart of two round lobes over a point, as one outline: a translucent heart drawn from
+    overlapping shapes would show darker seams where they overlap."""
+    lobe, off = 0.55 * r, 0.5 * r
+    # Where the left edge, from the tip up to (cx - 1.02r, cy + 0.15r), enters the left lobe: t
+    # solves |tip + t * (edge) - lobe centre| = lobe radius for the root nearer the tip.
+    ex, ey = -1.02 * r, -1.15 * r
+    px, py = off, 1.3 * r
+    qa, qb, qc = ex * ex + ey * ey, 2 * (px * ex + py * ey), px * px + py * py - lobe * lobe
+    t = (-qb - math.sqrt(qb * qb - 4 * qa * qc)) / (2 * qa)
+    enter = math.degrees(math.atan2(py + t * ey, px + t * ex))
+    notch = math.degrees(math.atan2(-math.sqrt(lobe * lobe - off * off), off))
+    left = arc(cx - off, cy, lobe, lobe, enter, 360 + notch, 12)
+    right = [v for i in range(len(left) - 4, -1, -2) for v in (2 * cx - left[i], left[i + 1])]
+    return [poly([cx, cy + 1.3 * r] + left + right, c, a)]
 
 # Root and mask
 sym("MaskClip", 1, None, [shapes(rect(0, 0, W, H, "#000000"))])
@@ -383,8 +410,9 @@ sym("PromptText", 2, None, [
     text("Tap the date you like best.", [0, 0, 600, 30], 22, CREAM, True, frames=1),
     text("Good choice? Tap CHOOSE to meet your date!", [0, 0, 600, 30], 22, CREAM, True, frames=2)])
 
+# The face stands 18 higher than the frame's centre; its shoulders end at the ring's inner edge.
 sym("Portrait", 9, None, [shapes(ellipse(0, 0, 92, 92, "#FCE4EE", stroke=PINK, width=4))] +
-    frames_of(9, lambda f: [shapes(*face(CAST[f - 1]), y=-18)]))
+    frames_of(9, lambda f: [shapes(*face(CAST[f - 1], frame=(0, 18, 90)), y=-18)]))
 sym("Profile", 9, None, frames_of(9, lambda f: [
     text(PROFILES[CAST[f - 1]][0], [0, 0, 360, 40], 30, PINK, True),
     text(PROFILES[CAST[f - 1]][1], [0, 44, 360, 28], 20, INK, True),

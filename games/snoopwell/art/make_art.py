@@ -167,17 +167,20 @@ popup_clip("nice_mc_155", 24, ["NICE!"], 220, 80, "#2FA84F", (2, 24))
 popup_clip("miss_mc_new_159", 40, ["MISS!"], 220, 80, "#D23A3A", (2, 40))
 
 
+HINT_PAD = 18   # between a tip's text and the edges of its bubble
+
+
 def hint(name, line, w, arrow=None):
     kids = [shapes(rect(0, 0, w, 44, "#FFFFFF", radius=10, alpha=0.92)),
-            text(line, [0, 9, w, 28], size=20, color="#2B2B33", bold=True, align="center")]
+            text(line, [HINT_PAD, 9, w - 2 * HINT_PAD, 28], size=20, color="#2B2B33", bold=True, align="center")]
     if arrow:
         kids.append(shapes(poly(arrow, "#FFFFFF", alpha=0.92)))
     sym(name, 1, children=kids)
 
 
-hint("HintDrag", "Press and drag the camera", 340, [150, 44, 190, 44, 170, 64])
-hint("HintWindow", "Bring the window onto the red marker", 450)
-hint("HintTap", "Now tap the red shutter!", 290)
+hint("HintDrag", "Press and drag the camera", 360, [160, 44, 200, 44, 180, 64])
+hint("HintWindow", "Bring the window onto the red marker", 480)
+hint("HintTap", "Now tap the red shutter!", 330)
 
 # ---------------------------------------------------------------- scenes
 
@@ -187,7 +190,8 @@ def backdrop_football():
         rect(0, 0, W, 190, "#8FD3FF"),
         rect(0, 150, W, 40, "#5E8C4A"),
         rect(0, 190, W, H - 190, "#3FA34D"),
-        *[rect(0, 190 + 60 * i, W, 30, "#47B056") for i in range(0, 9, 2)],
+        # The last stripe ends with the clip's area.
+        *[rect(0, 190 + 60 * i, W, min(30, H - 190 - 60 * i), "#47B056") for i in range(0, 9, 2)],
         rect(40, 210, W - 80, 460, None, stroke="#FFFFFF", width=4),
         rect(W / 2 - 2, 210, 4, 460, "#FFFFFF"),
         ellipse(W / 2, 440, 70, 70, None, stroke="#FFFFFF", width=4),
@@ -422,7 +426,7 @@ sym("PhoneMessage", 4, children=phone_kids, labels={f"mobile{i}": i for i in ran
 sym("TapHint", 24, children=[
     shapes(ellipse(0, 0, 18, 18, "#FFFFFF", alpha=0.85),
            keys=[key(12, scale=1.4, alpha=0.3), key(24, scale=1, alpha=0.85)]),
-    text("TAP", [-40, 22, 80, 26], size=18, bold=True, align="center"),
+    text("TAP", [-25, 22, 50, 26], size=18, bold=True, align="center"),
 ])
 
 post_kids = [
@@ -515,8 +519,8 @@ over += [
     *[inst("Paper", f"photo{k + 1}_mc", 14 + 120 * k, 590, frames=sp) for k in range(4)],
     inst("miss_mc_new_159", None, W / 2, 300, frames=sp),
     inst("Viewfinder", "mask_mc", 380, 230, frames=sp),
-    inst("HintDrag", "inter1", 310, 160, frames=sp),
-    inst("HintWindow", "inter2", 320, 60, frames=sp),
+    inst("HintDrag", "inter1", 300, 160, frames=sp),
+    inst("HintWindow", "inter2", 305, 60, frames=sp),
     inst("HintTap", "tap_mc", 520, 187, frames=sp, visible=False),
     inst("inter_4_128", "inter3", W / 2, 300, frames=sp),
     inst("miss_mc_158", "miss_mc", 520, 187, frames=sp),
@@ -547,7 +551,8 @@ sp = SPANS["mobile"]
 under.append(dict(screen_bg("#7A5AC8"), frames=sp))
 over += [
     inst("PhoneMessage", "mobile_mc", W / 2, H / 2 + 20, frames=sp, stopped=True),
-    inst("TapHint", "fbTap", W / 2 + 125, H / 2 + 158, frames=sp),
+    # Beside the OK button, on the phone's screen.
+    inst("TapHint", "fbTap", W / 2 + 102, H / 2 + 148, frames=sp),
 ]
 
 # status post

@@ -179,10 +179,16 @@ void Stage::pointerUp(double wx, double wy) {
     look(pressedNode.get(), Button::Look::Up);
     look(t, Button::Look::Over);
     pointerEvent(t, events::release, pointer_);
-    if (pressedNode && pressedNode.get() == t)
+    const bool tapped = pressedNode && pressedNode.get() == t;
+    if (tapped)
         pointerEvent(t, events::tap, pointer_);
     else if (pressedNode)
         pointerEvent(pressedNode.get(), events::releaseOutside, pointer_);
+    Runtime::get().flushScripts();
+    if (!tapped) return;
+    // A tap's handlers often move, hide or replace what was tapped: the pointer stands still, but
+    // what lies under it may have changed.
+    updateHover(targetAt(pointer_));
     Runtime::get().flushScripts();
 }
 

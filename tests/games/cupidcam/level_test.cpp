@@ -25,6 +25,39 @@ protected:
     int mark(int slot) { return lvl("tumbMainHolder.result_box" + std::to_string(slot))->frame(); }
 };
 
+namespace {
+// The nodes under `n`, in the order they are drawn.
+void paintOrder(const pg::Node& n, std::vector<const pg::Node*>& out) {
+    out.push_back(&n);
+    if (auto* c = const_cast<pg::Node&>(n).asContainer())
+        for (auto& kid : c->children()) paintOrder(*kid, out);
+}
+bool within(const pg::Node* n, const pg::Node& ancestor) {
+    for (; n; n = n->parent())
+        if (n == &ancestor) return true;
+    return false;
+}
+}  // namespace
+
+TEST_F(CupidcamLevel, TheCameraIsDrawnOverEverythingInTheScene) {
+    for (int n = 1; n <= 4; ++n) {
+        play(n);
+        for (int step = 0; step < 3; ++step, h.frames(150)) {
+            auto scene = level()->child("bg_mc");
+            auto camera = level()->child("obj1_mc");
+            ASSERT_TRUE(scene && camera) << n;
+            std::vector<const pg::Node*> order;
+            paintOrder(*level(), order);
+            std::size_t lastOfScene = 0, firstOfCamera = order.size();
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (within(order[i], *scene)) lastOfScene = i;
+                if (within(order[i], *camera)) firstOfCamera = std::min(firstOfCamera, i);
+            }
+            EXPECT_LT(lastOfScene, firstOfCamera) << "level " << n << ", frame " << scene->asClip()->frame();
+        }
+    }
+}
+
 TEST_F(CupidcamLevel, PlayStartsAtOnceWithTheCountdownThatEndsNothing) {
     play(2);
     EXPECT_EQ(popupFrame(), lvl("start_popup")->frameOfLabel("blank"));

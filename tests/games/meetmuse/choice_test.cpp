@@ -1,8 +1,11 @@
 // The grid and the choice, the reveal by the chosen figure's own frame, Yes and No, the end
 // screens and play again.
+#include <cmath>
+
 #include "game/cast.hpp"
 #include "meetmuse_fixture.hpp"
 #include "pg/base/random.hpp"
+#include "pg/raster/raster_canvas.hpp"
 
 namespace {
 
@@ -97,6 +100,27 @@ TEST_F(MeetmuseGrid, TheRevealFollowsThePickedFiguresOwnFrame) {
         decide(false);
         EXPECT_EQ(clip("lose")->frame(), 1);
         EXPECT_EQ(take(), (Lines{"MT - Reject Max", "> CHECKINTERSTITIAL", "End Screen", "> SHOWYOYO", "> RATEAPP"}));
+    }
+}
+
+TEST_F(MeetmuseGrid, EveryDatesPortraitIsDrawnInsideItsRoundFrame) {
+    toGrid();
+    pickDate(1);
+    choose();
+    auto portrait = clip("finalMessage.person");
+    ASSERT_TRUE(portrait);
+    // The frame is a ring of radius 92 and width 4 around the portrait's origin.
+    constexpr int kSide = 240, kMid = kSide / 2;
+    constexpr double kOuter = 94 + 1;   // one pixel of smoothing
+    for (int f = 1; f <= 9; ++f) {
+        portrait->showFrame(f);
+        pg::RasterCanvas canvas(kSide, kSide);
+        portrait->renderOwn(canvas, pg::Matrix::translation(kMid, kMid));
+        int outside = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                if (pg::alphaOf(canvas.pixels().at(x, y)) && std::hypot(x + 0.5 - kMid, y + 0.5 - kMid) > kOuter) ++outside;
+        EXPECT_EQ(outside, 0) << meetmuse::castNames()[std::size_t(f - 1)] << ": pixels outside the frame";
     }
 }
 

@@ -77,6 +77,30 @@ TEST_F(MeetmuseInterview, EachQuestionIsAskedOnceAndLaterSlidesAreCovered) {
                                                          "MT - Select Question 8"}));
 }
 
+TEST_F(MeetmuseInterview, NoEntryTakesATapWhileThePanBackCarriesTheListInUncovered) {
+    startInProcess();
+    playTitle();
+    openInterview();
+    waitForList();
+    ASSERT_TRUE(tap(entry(1)));
+    h.ms(5000);
+    ASSERT_TRUE(tap("nextAns_btn"));
+    ASSERT_TRUE(tap("nextAns_btn"));
+    ASSERT_TRUE(tap("continue_btn"));
+    take();
+    const std::int64_t back = h.now();
+    // The 2 s pan back brings the list in from the right, its entries at their start places, and
+    // then the 2.5 s slide puts them in place one by one under the cover.
+    for (double at : {100.0, 400.0, 900.0, 1600.0, 2400.0, 4000.0}) {
+        h.ms(at - double(h.now() - back) / 1000);
+        for (int n = 2; n <= 10; ++n) EXPECT_FALSE(tap(entry(n))) << "entry " << n << " at " << at << " ms";
+    }
+    EXPECT_TRUE(selects(take()).empty());
+    h.ms(600);
+    EXPECT_TRUE(tap(entry(5))) << "in place once the slide is over";
+    EXPECT_EQ(selects(take()), std::vector<std::string>{"MT - Select Question 5"});
+}
+
 TEST_F(MeetmuseInterview, PanAndAnswersFollowTheirTimesAndPlaces) {
     loadModule(5);
     playTitle();

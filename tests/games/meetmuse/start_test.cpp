@@ -182,4 +182,30 @@ TEST_F(MeetmuseInfo, PlayAndThePagerActOnceAndTheInstructionsFollowThePointer) {
     EXPECT_EQ(node(entry(10))->x(), -200);
 }
 
+TEST_F(MeetmuseInfo, TapsOnTheHelpIconOpenAndCloseItsPanelAndThePointerLeavingClosesIt) {
+    startInProcess();
+    playTitle();
+    auto icon = node("inst_btn");
+    ASSERT_TRUE(icon);
+    const pg::Rect r = icon->bounds();
+    const pg::Point on{r.x + r.width / 2, r.y + r.height / 2}, away{10, 590};
+    enum Act { Over, Tap, Leave };
+    struct Step { Act act; const char* panel; const char* what; };
+    const Step steps[] = {
+        {Over, "SHOW", "the pointer over the icon shows the panel"},
+        {Tap, "SHOW", "the first tap keeps it open"},
+        {Tap, "HIDE", "the second closes it"},
+        {Tap, "SHOW", "a third opens it again"},
+        {Leave, "HIDE", "leaving the icon closes it"},
+        {Tap, "SHOW", "a finger's tap opens it"},
+        {Tap, "HIDE", "and its next tap closes it"},
+    };
+    for (const Step& s : steps) {
+        if (s.act == Over) h.moveTo(on.x, on.y);
+        if (s.act == Tap) ASSERT_TRUE(h.tap(*icon)) << s.what;
+        if (s.act == Leave) h.moveTo(away.x, away.y);
+        EXPECT_EQ(clip("instrct")->frameLabel(), s.panel) << s.what;
+    }
+}
+
 }  // namespace

@@ -79,9 +79,14 @@ void mc_game_8::callTween() {
     initQuestion();
 }
 
+// Back at its start an entry is off its place, and the cover over the list does not reach there
+// while the background pans back: it takes no press until the next slide has put it in place.
 void mc_game_8::resetQuestionPos_func() {
     for (int n = 1; n <= int(entryStarts_.size()); ++n)
-        if (auto e = entry(n)) e->setPosition(entryStarts_[std::size_t(n - 1)].x, entryStarts_[std::size_t(n - 1)].y);
+        if (auto e = entry(n)) {
+            e->setPosition(entryStarts_[std::size_t(n - 1)].x, entryStarts_[std::size_t(n - 1)].y);
+            e->setTakesPresses(false);
+        }
 }
 
 void mc_game_8::initQuestion() {
@@ -91,7 +96,9 @@ void mc_game_8::initQuestion() {
         e->setProp("no", n);
         e->setChildrenTakePresses(false);
         // An asked entry stays dead to taps for the rest of the interview.
-        if (std::ranges::find(askedQuesArr, n) == askedQuesArr.end()) arm(e, pg::Handler(this, &mc_game_8::getQuestion_Func));
+        if (std::ranges::find(askedQuesArr, n) != askedQuesArr.end()) continue;
+        e->setTakesPresses(true);
+        arm(e, pg::Handler(this, &mc_game_8::getQuestion_Func));
     }
 }
 

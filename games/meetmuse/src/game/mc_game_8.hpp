@@ -75,6 +75,8 @@ private:
     void infoFrame();
     void showInstruct_Func();
     void hideInstruct_Func();
+    void toggleInstruct_Func();
+    bool instructTapped_ = false;   // the panel was opened by a tap, which a second tap closes
     void winFrame();
     void loseFrame();
     void onGameWin();

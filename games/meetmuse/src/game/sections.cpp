@@ -69,11 +69,13 @@ void mc_game_8::infoFrame() {
     charNumber = castNames();
     pg::Random& random = domain()->random();
     threeDatesArr = drawDates(datesArr, [&random] { return random.next(); });
+    instructTapped_ = false;
     if (auto inst = child("inst_btn")) {
         inst->setHandCursor(true);
         if (auto* box = inst->asContainer()) box->setChildrenTakePresses(false);
         inst->listen(pg::events::pointerOver, pg::Handler(this, &mc_game_8::showInstruct_Func));
         inst->listen(pg::events::pointerOut, pg::Handler(this, &mc_game_8::hideInstruct_Func));
+        inst->listen(pg::events::tap, pg::Handler(this, &mc_game_8::toggleInstruct_Func));
     }
 }
 
@@ -82,7 +84,16 @@ void mc_game_8::showInstruct_Func() {
 }
 
 void mc_game_8::hideInstruct_Func() {
+    instructTapped_ = false;
     if (auto panel = get<pg::Clip>("instrct")) panel->showFrame("HIDE");
+}
+
+// The pointer coming over the icon already shows the panel, so the first tap keeps it open and
+// the next one closes it; a finger, which comes over the icon only as it presses, gets the same.
+void mc_game_8::toggleInstruct_Func() {
+    const bool close = instructTapped_;
+    instructTapped_ = !close;
+    if (auto panel = get<pg::Clip>("instrct")) panel->showFrame(close ? "HIDE" : "SHOW");
 }
 
 // ---- end screens
