@@ -29,7 +29,8 @@ class Container;
 class Clip;
 class Stage;
 
-// Vector content of a node: filled or stroked outlines in the node's own space.
+// Vector content of a node: filled or stroked outlines in the node's own space. Copies share
+// their items until one of them changes (every instance of a symbol draws the one outline).
 struct Drawing {
     struct Item {
         Path path;
@@ -37,14 +38,18 @@ struct Drawing {
         double alpha = 1;
         double lineWidth = 0;   // 0: filled; otherwise stroked with this width
     };
-    std::vector<Item> items;
 
     void fill(Path p, Argb color, double alpha = 1);
     void stroke(Path p, double width, Argb color, double alpha = 1);
-    void clear() { items.clear(); }
-    bool empty() const { return items.empty(); }
+    void clear() { items_.reset(); }
+    bool empty() const { return !items_ || items_->empty(); }
+    std::span<const Item> items() const { return items_ ? std::span<const Item>(*items_) : std::span<const Item>(); }
     Rect bounds() const;
     bool contains(Point p) const;   // inside a filled item, or within half a line of a stroke's box
+
+private:
+    std::vector<Item>& own();
+    std::shared_ptr<std::vector<Item>> items_;
 };
 
 class Node : public Emitter {
