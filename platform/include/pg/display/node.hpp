@@ -187,14 +187,16 @@ protected:
     friend struct DamageAccess;
 
 private:
-    std::string name_;
+    // What every frame's walk reads comes first, so that it shares the node's first lines.
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool takesPresses_ = true;
     bool handCursor_ = false;
     bool codePlaced_ = false;
-    Drawing drawing_;
+    bool dirty_ = false;        // this node and its subtree (redrawing)
+    bool dirtyBelow_ = false;   // something in its subtree
+    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
     // What few nodes have, made on first use: a tree of thousands of clips stays small.
     struct Extras {
         std::optional<GlowFilter> glow;
@@ -203,15 +205,13 @@ private:
     };
     Extras& extras();
     std::unique_ptr<Extras> extras_;
-    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
-    // Redrawing: where the subtree was last drawn on the window, and what changed since.
-    PixelRect drawn_;
-    bool dirty_ = false;        // this node and its subtree
-    bool dirtyBelow_ = false;   // something in its subtree
+    Drawing drawing_;
+    PixelRect drawn_;   // where the subtree was last drawn on the window
     std::size_t slot_ = 0;   // where the parent keeps this child
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
+    std::string name_;
     friend void dragMove(Stage&, Point);
 };
 
