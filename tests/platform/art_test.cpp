@@ -28,7 +28,7 @@ TEST(ArtLibrary, ReadsSymbolsLabelsSoundsAndArea) {
     EXPECT_EQ(a->frameLabels[2], "go");
     ASSERT_EQ(a->children.size(), 2u);
     EXPECT_EQ(a->children[1].first, 2);
-    EXPECT_EQ(a->children[1].shape.items.size(), 2u);
+    EXPECT_EQ(a->children[1].shape.items().size(), 2u);
     EXPECT_EQ(lib->symbol("B"), nullptr);
 }
 

@@ -213,3 +213,15 @@ TEST_F(ClipTest, NewChildrenComeFromTheClipsOwnDomainWhoeverMovesIt) {
     EXPECT_EQ(std::dynamic_pointer_cast<Clip>(owner->child("late"))->symbolDef(), moduleArt->symbol("Only"));
     module.teardown();
 }
+
+TEST_F(ClipTest, ChangingOneInstancesDrawingLeavesTheOtherInstancesAndTheArtAlone) {
+    auto first = std::make_shared<Clip>("Child");
+    auto second = std::make_shared<Clip>("Child");
+    first->childAt(0)->drawing().fill(Path::rect(0, 0, 3, 3), 0xFFFF0000);
+    second->childAt(0)->drawing().clear();
+    EXPECT_EQ(first->childAt(0)->drawing().items().size(), 2u);
+    EXPECT_TRUE(second->childAt(0)->drawing().empty());
+    auto third = std::make_shared<Clip>("Child");
+    ASSERT_EQ(third->childAt(0)->drawing().items().size(), 1u);
+    EXPECT_EQ(third->childAt(0)->drawing().items()[0].color, 0xFF00FF00u);
+}

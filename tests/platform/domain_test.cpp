@@ -44,3 +44,22 @@ TEST(Domain, TeardownEndsEverythingTheDomainStarted) {
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(timer->running());
 }
+
+TEST(Domain, TeardownStopsWhatIsStillOwnedNewestFirstAndSkipsWhatWasDisowned) {
+    Domain d("stops", &Domain::host());
+    std::vector<int> stopped;
+    std::vector<std::uint64_t> ids;
+    for (int i = 0; i < 10; ++i) ids.push_back(d.own([&stopped, i] { stopped.push_back(i); }));
+    // Enough disowned to have the list compacted on the way.
+    for (int i : {1, 2, 3, 5, 6, 7}) d.disown(ids[std::size_t(i)]);
+    d.disown(ids[1]);   // twice: no effect
+    EXPECT_EQ(d.ownedCount(), 4u);
+    std::uint64_t late = d.own([&stopped] { stopped.push_back(10); });
+    // A stop action that ends something else: the other never runs.
+    d.own([&] { d.disown(ids[8]); stopped.push_back(11); });
+    d.disown(late);
+    EXPECT_EQ(d.ownedCount(), 5u);
+    d.teardown();
+    EXPECT_EQ(stopped, (std::vector<int>{11, 9, 4, 0}));
+    EXPECT_EQ(d.ownedCount(), 0u);
+}

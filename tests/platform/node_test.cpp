@@ -157,11 +157,9 @@ TEST(Node, AMaskedSubtreeDrawsOnlyInsideTheMasksStageRectangleAndTheMaskIsNotDra
     pgtest::Harness h(300, 200);
     h.stage().setColor(0xFFFFFFFF);
     // Scaled content, so the mask's rectangle must be taken in stage space: 10..110 on the stage.
-    auto content = square(10, 10, 50);
+    auto content = pgtest::filledRect(10, 10, 50, 50, 0xFFFF0000);
     content->setScale(2);
-    content->drawing().items[0].color = 0xFFFF0000;
-    auto kid = square(5, 5, 10);   // stage 20..40: outside the mask
-    kid->drawing().items[0].color = 0xFF00FF00;
+    auto kid = pgtest::filledRect(5, 5, 10, 10, 0xFF00FF00);   // stage 20..40: outside the mask
     content->addChild(kid);
     h.stage().addChild(content);
     auto mask = maskAt(90, 30, 40);   // stage 90..130 x 30..70, on top of the content

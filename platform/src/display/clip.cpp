@@ -126,6 +126,7 @@ void Clip::runPending() {
 }
 
 void Clip::runFresh() {
+    if (fresh_.empty()) return;
     auto fresh = std::move(fresh_);
     fresh_.clear();
     for (auto& w : fresh) {
@@ -175,12 +176,15 @@ void Clip::updateChildren(int frame) {
         const Placement& p = def_->children[i];
         Slot& slot = slots_[i];
         bool inSpan = p.first <= frame && frame <= p.last;
-        auto node = slot.node.lock();
         if (slot.active && !inSpan) {
+            auto node = slot.node.lock();
             slot = {};
             if (node && node->parent() == this && node->placedBy_ == this) removeChild(node.get());
         } else if (slot.active && inSpan) {
-            if (node && node->parent() == this && !node->codePlaced() && p.keys.size() > 1) {
+            // A child standing still on its span needs no look at all (most of them, each frame).
+            if (p.keys.size() <= 1) continue;
+            auto node = slot.node.lock();
+            if (node && node->parent() == this && !node->codePlaced()) {
                 auto k = keyAt(p, frame);
                 node->place(k.x, k.y, k.scaleX, k.scaleY, k.rotation, k.alpha);
             }

@@ -217,7 +217,7 @@ PixelRect opaqueInside(const Node& n, const Matrix& m, double alpha) {
     }
     if (dynamic_cast<const TextBox*>(&n)) return {};
     PixelRect best;
-    for (auto& it : DamageAccess::drawing(n).items) {
+    for (auto& it : DamageAccess::drawing(n).items()) {
         Rect r;
         if (it.lineWidth > 0 || alphaOf(it.color) != 0xFF || it.alpha != 1 || !raster::deviceRect(it.path, m, r)) continue;
         PixelRect in = inner(r, 0);

@@ -1,5 +1,7 @@
 #include "pg/display/domain.hpp"
 
+#include <algorithm>
+
 #include "pg/base/handler.hpp"
 #include "pg/base/log.hpp"
 #include "pg/display/tweens.hpp"
@@ -87,22 +89,33 @@ Tweens& Domain::tweens() {
 
 std::uint64_t Domain::own(std::function<void()> stop) {
     std::uint64_t id = nextId_++;
-    owned_.emplace(id, std::move(stop));
+    owned_.push_back({id, std::move(stop)});
     return id;
 }
 
-void Domain::disown(std::uint64_t id) { owned_.erase(id); }
+void Domain::disown(std::uint64_t id) {
+    auto it = std::lower_bound(owned_.begin(), owned_.end(), id, [](const Owned& o, std::uint64_t n) { return o.id < n; });
+    if (it == owned_.end() || it->id != id || !it->live) return;
+    it->live = false;
+    it->stop = nullptr;
+    if (++ownedGaps_ * 2 < owned_.size()) return;
+    std::erase_if(owned_, [](const Owned& o) { return !o.live; });
+    ownedGaps_ = 0;
+}
 
 void Domain::teardown() {
     Scope scope(*this);
     if (tweens_) tweens_->killAll();
     // Newest first; a stop action may disown others, so take one at a time.
     while (!owned_.empty()) {
-        auto it = std::prev(owned_.end());
-        auto stop = std::move(it->second);
-        owned_.erase(it);
+        Owned last = std::move(owned_.back());
+        owned_.pop_back();
+        if (!last.live) {
+            --ownedGaps_;
+            continue;
+        }
         try {
-            if (stop) stop();
+            if (last.stop) last.stop();
         } catch (const std::exception& ex) {
             log::warn(std::string("stopping part of domain ") + name_ + " failed: " + ex.what());
         }

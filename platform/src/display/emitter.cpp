@@ -98,6 +98,21 @@ void Emitter::deliver(Event& e, bool capture) {
 }
 
 bool Emitter::emit(Event& e) {
+    // Most events find nobody listening anywhere on their path (an object leaving a container,
+    // joining the stage): they end as a walk would leave them, with nothing held or copied.
+    bool heard = !listeners_.empty();
+    Emitter* top = nullptr;
+    for (Emitter* p = eventParent(); p && !heard; p = p->eventParent()) {
+        heard = !p->listeners_.empty();
+        top = p;
+    }
+    if (!heard) {
+        e.target_ = this;
+        e.stop_ = e.stopNow_ = false;
+        e.phase_ = e.bubbles_ ? Phase::Bubble : Phase::Target;
+        e.current_ = e.bubbles_ && top ? top : this;
+        return !e.prevented_;
+    }
     // Hold everything on the path while handlers run: they may remove any of it.
     std::vector<std::shared_ptr<Emitter>> hold;
     if (auto self = weak_from_this().lock()) hold.push_back(self);

@@ -9,15 +9,23 @@ namespace pg {
 
 // ---- Drawing ----
 
-void Drawing::fill(Path p, Argb color, double alpha) { items.push_back({std::move(p), color, alpha, 0}); }
+std::vector<Drawing::Item>& Drawing::own() {
+    if (!items_)
+        items_ = std::make_shared<std::vector<Item>>();
+    else if (items_.use_count() > 1)
+        items_ = std::make_shared<std::vector<Item>>(*items_);
+    return *items_;
+}
+
+void Drawing::fill(Path p, Argb color, double alpha) { own().push_back({std::move(p), color, alpha, 0}); }
 
 void Drawing::stroke(Path p, double width, Argb color, double alpha) {
-    items.push_back({std::move(p), color, alpha, width > 0 ? width : 1});
+    own().push_back({std::move(p), color, alpha, width > 0 ? width : 1});
 }
 
 Rect Drawing::bounds() const {
     Rect r;
-    for (auto& it : items) {
+    for (auto& it : items()) {
         Rect b = it.path.bounds();
         if (it.lineWidth > 0) {
             double h = it.lineWidth / 2;
@@ -29,7 +37,7 @@ Rect Drawing::bounds() const {
 }
 
 bool Drawing::contains(Point p) const {
-    for (auto& it : items) {
+    for (auto& it : items()) {
         if (it.lineWidth > 0) {
             Rect b = it.path.bounds();
             double h = it.lineWidth / 2;
@@ -290,7 +298,7 @@ void Node::renderOwn(Canvas& canvas, const Matrix& ownToDevice) const {
 }
 
 void Node::drawContent(Canvas& canvas, const Matrix& m, double alpha) const {
-    for (auto& it : drawing_.items) {
+    for (auto& it : drawing_.items()) {
         if (it.lineWidth > 0)
             canvas.strokePath(it.path, m, it.lineWidth, it.color, alpha * it.alpha);
         else

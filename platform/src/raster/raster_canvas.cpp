@@ -8,6 +8,7 @@
 #include "raster_layer.hpp"
 #include "pg/base/caches.hpp"
 #include "raster_outline.hpp"
+#include "raster_simd.hpp"
 #include "raster_text.hpp"
 
 namespace pg {
@@ -76,13 +77,12 @@ void RasterCanvas::clear(Argb color) {
     PixelBuffer& t = s_->target();
     IRect c = s_->clip();
     Argb* px = t.pixels.data();
+    if (c.empty()) return;
     if (c.l == 0 && c.r == t.width) {   // whole rows: one run over all of them
-        std::fill(px + std::ptrdiff_t(c.t) * t.width, px + std::ptrdiff_t(c.b) * t.width, color);
+        raster::fill32(px + std::ptrdiff_t(c.t) * t.width, std::size_t(c.b - c.t) * std::size_t(t.width), color);
     } else {
-        for (int y = c.t; y < c.b; ++y) {
-            Argb* row = px + std::ptrdiff_t(y) * t.width;
-            std::fill(row + c.l, row + c.r, color);
-        }
+        for (int y = c.t; y < c.b; ++y)
+            raster::fill32(px + std::ptrdiff_t(y) * t.width + c.l, std::size_t(c.r - c.l), color);
     }
     s_->touched(c);
 }

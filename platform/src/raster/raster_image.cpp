@@ -15,12 +15,15 @@ constexpr int kChunk = 64;
 std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, int fx,
                        int fy) {
     const std::uint32_t px[4] = {p00, p10, p01, p11};
-    if ((p00 & p10 & p01 & p11) >> 24 == 255) {
-        // All opaque: the weights sum to 65536 and the alpha weighting cancels out, which gives
-        // the same channels as the divisions below.
+    const std::uint32_t a0 = p00 >> 24;
+    if (a0 == p10 >> 24 && a0 == p01 >> 24 && a0 == p11 >> 24) {
+        // One alpha over all four (inside an opaque or an evenly translucent area): the alpha
+        // weighting cancels out, the weights sum to 65536, and this gives the same channels as
+        // the divisions below.
+        if (a0 == 0) return 0;
         const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
                                     std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
-        std::uint32_t out = 0xFF000000u;
+        std::uint32_t out = a0 << 24;
         for (int shift = 0; shift <= 16; shift += 8) {
             std::uint32_t sum = 32768;
             for (int i = 0; i < 4; ++i) sum += w[i] * ((px[i] >> shift) & 255);
@@ -28,20 +31,20 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
         }
         return out;
     }
-    const std::uint64_t w[4] = {std::uint64_t((256 - fx) * (256 - fy)), std::uint64_t(fx * (256 - fy)),
-                                std::uint64_t((256 - fx) * fy), std::uint64_t(fx * fy)};
-    std::uint64_t sa = 0, sr = 0, sg = 0, sb = 0;
+    const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
+                                std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
+    // Every sum stays below 2^32: the weights sum to 65536 and alpha times channel to 65025.
+    std::uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
     for (int i = 0; i < 4; ++i) {
-        std::uint64_t a = px[i] >> 24;
-        std::uint64_t wa = w[i] * a;
+        std::uint32_t wa = w[i] * (px[i] >> 24);
         sa += wa;
         sr += wa * ((px[i] >> 16) & 255);
         sg += wa * ((px[i] >> 8) & 255);
         sb += wa * (px[i] & 255);
     }
-    std::uint32_t a = std::uint32_t((sa + 32768) >> 16);
+    std::uint32_t a = (sa + 32768) >> 16;
     if (a == 0) return 0;
-    auto ch = [sa](std::uint64_t s) { return std::uint32_t(std::min<std::uint64_t>(255, (s + sa / 2) / sa)); };
+    auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
     return (a << 24) | (ch(sr) << 16) | (ch(sg) << 8) | ch(sb);
 }
 
@@ -115,15 +118,27 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         };
         const auto cols = taps(box.l, box.r, inv.a, inv.tx, u0, u1, w);
         const auto rows = taps(box.t, box.b, inv.d, inv.ty, v0, v1, h);
+        // The columns that sample the source are one run (the mapping is monotonic).
+        int x0 = box.l, x1 = box.r;
+        while (x0 < x1 && cols[std::size_t(x0 - box.l)].a < 0) ++x0;
+        while (x1 > x0 && cols[std::size_t(x1 - 1 - box.l)].a < 0) --x1;
+        std::uint32_t sampled[kChunk];
         for (int y = box.t; y < box.b; ++y) {
             const Tap& ty = rows[std::size_t(y - box.t)];
             if (ty.a < 0) continue;
             std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
-            for (int x = box.l; x < box.r; ++x) {
-                const Tap& tx = cols[std::size_t(x - box.l)];
-                if (tx.a < 0) continue;
-                std::uint32_t p = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
-                row[x] = blendOver(row[x], p, p >> 24);
+            for (int from = x0; from < x1; from += kChunk) {
+                const int n = std::min(kChunk, x1 - from);
+                for (int i = 0; i < n; ++i) {
+                    const Tap& tx = cols[std::size_t(from + i - box.l)];
+                    sampled[i] = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                }
+                // Over opaque pixels (the usual case) the blend goes four at a time.
+                if (allOpaque(row + from, n)) {
+                    lerpPixels(row + from, sampled, n);
+                } else {
+                    for (int i = 0; i < n; ++i) row[from + i] = blendOver(row[from + i], sampled[i], sampled[i] >> 24);
+                }
             }
         }
         return box;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "pg/base/random.hpp"
 #include "pg/base/value.hpp"
@@ -79,7 +80,7 @@ public:
     // work unregisters. Teardown runs the actions of everything still registered, newest first.
     std::uint64_t own(std::function<void()> stop);
     void disown(std::uint64_t id);
-    std::size_t ownedCount() const { return owned_.size(); }
+    std::size_t ownedCount() const { return owned_.size() - ownedGaps_; }
     void teardown();
 
     // True while a DomainRef names this domain.
@@ -94,7 +95,15 @@ private:
     std::shared_ptr<const ArtLibrary> art_;
     Random random_;
     std::unique_ptr<Tweens> tweens_;
-    std::map<std::uint64_t, std::function<void()>> owned_;
+    // By id, oldest first (ids only grow); a disowned entry stays as a gap until gaps are half
+    // of the list, so owning and disowning cost next to nothing each.
+    struct Owned {
+        std::uint64_t id;
+        std::function<void()> stop;
+        bool live = true;
+    };
+    std::vector<Owned> owned_;
+    std::size_t ownedGaps_ = 0;
     std::uint64_t nextId_ = 1;
     bool tornDown_ = false;
     std::shared_ptr<const char> token_ = std::make_shared<const char>('\0');   // shared by every DomainRef to it

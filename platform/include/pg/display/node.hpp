@@ -29,7 +29,8 @@ class Container;
 class Clip;
 class Stage;
 
-// Vector content of a node: filled or stroked outlines in the node's own space.
+// Vector content of a node: filled or stroked outlines in the node's own space. Copies share
+// their items until one of them changes (every instance of a symbol draws the one outline).
 struct Drawing {
     struct Item {
         Path path;
@@ -37,14 +38,18 @@ struct Drawing {
         double alpha = 1;
         double lineWidth = 0;   // 0: filled; otherwise stroked with this width
     };
-    std::vector<Item> items;
 
     void fill(Path p, Argb color, double alpha = 1);
     void stroke(Path p, double width, Argb color, double alpha = 1);
-    void clear() { items.clear(); }
-    bool empty() const { return items.empty(); }
+    void clear() { items_.reset(); }
+    bool empty() const { return !items_ || items_->empty(); }
+    std::span<const Item> items() const { return items_ ? std::span<const Item>(*items_) : std::span<const Item>(); }
     Rect bounds() const;
     bool contains(Point p) const;   // inside a filled item, or within half a line of a stroke's box
+
+private:
+    std::vector<Item>& own();
+    std::shared_ptr<std::vector<Item>> items_;
 };
 
 class Node : public Emitter {
@@ -182,14 +187,16 @@ protected:
     friend struct DamageAccess;
 
 private:
-    std::string name_;
+    // What every frame's walk reads comes first, so that it shares the node's first lines.
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     bool visible_ = true;
     bool takesPresses_ = true;
     bool handCursor_ = false;
     bool codePlaced_ = false;
-    Drawing drawing_;
+    bool dirty_ = false;        // this node and its subtree (redrawing)
+    bool dirtyBelow_ = false;   // something in its subtree
+    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
     // What few nodes have, made on first use: a tree of thousands of clips stays small.
     struct Extras {
         std::optional<GlowFilter> glow;
@@ -198,15 +205,13 @@ private:
     };
     Extras& extras();
     std::unique_ptr<Extras> extras_;
-    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
-    // Redrawing: where the subtree was last drawn on the window, and what changed since.
-    PixelRect drawn_;
-    bool dirty_ = false;        // this node and its subtree
-    bool dirtyBelow_ = false;   // something in its subtree
+    Drawing drawing_;
+    PixelRect drawn_;   // where the subtree was last drawn on the window
     std::size_t slot_ = 0;   // where the parent keeps this child
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
+    std::string name_;
     friend void dragMove(Stage&, Point);
 };
 
