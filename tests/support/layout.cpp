@@ -1,6 +1,10 @@
 #include "layout.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include "pg/raster/raster_canvas.hpp"
 
 namespace pgtest {
 
@@ -65,6 +69,29 @@ std::shared_ptr<pg::TextBox> visibleText(const pg::Node& n, std::string_view tex
         if (auto found = visibleText(*k, text)) return found;
     }
     return nullptr;
+}
+
+double contrast(pg::Argb a, pg::Argb b) {
+    auto luminance = [](pg::Argb c) {
+        auto channel = [](unsigned v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+double readability(pg::Stage& stage, pg::TextBox& text) {
+    pg::RasterCanvas canvas(stage.windowWidth(), stage.windowHeight());
+    text.setVisible(false);
+    stage.renderTo(canvas);
+    text.setVisible(true);
+    const pg::Rect& box = text.box();
+    const double line = std::min(text.textHeight(), box.height);
+    const pg::Point at = stage.toWindow().apply(text.toStage({box.x + box.width / 2, box.y + line / 2}));
+    return contrast(text.style().color, canvas.pixels().at(int(at.x), int(at.y)));
 }
 
 }  // namespace pgtest

@@ -7,6 +7,7 @@
 
 #include "game_log.hpp"
 #include "pg/display/node.hpp"
+#include "pg/display/stage.hpp"
 #include "pg/display/text_box.hpp"
 
 namespace pgtest {
@@ -22,5 +23,12 @@ bool within(const pg::Rect& inner, const pg::Rect& outer, double margin = 0);
 
 // The first visible text box below root (in paint order) that says exactly `text`.
 std::shared_ptr<pg::TextBox> visibleText(const pg::Node& root, std::string_view text);
+
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+double contrast(pg::Argb a, pg::Argb b);
+
+// How well a shown text reads: the contrast of its colour against what the stage draws behind
+// the middle of its first line when the text itself is hidden.
+double readability(pg::Stage& stage, pg::TextBox& text);
 
 }  // namespace pgtest

@@ -399,7 +399,7 @@ def tutorial_art():
                                      "the level. In play he soon walks off again: wait for that, then flirt."))
     sym("tut_steps", 60, None, [
         inst("tut_page2_holder", frames=[1, 1], name="page_mc"),
-        text("Here comes the principal...", (14, 10, TIP_W - 28, 30), 18, "#FFFFFF", bold=True, frames=[2, 59]),
+        text("Here comes the principal...", (14, 10, TIP_W - 28, 30), 18, INK, bold=True, frames=[2, 59]),
         inst("_3sttext_73", name="text_mc", frames=60),
     ])
     sym("_2sttextcopy4_77", 1, None, page("Girls look at their boys now and then. A yellow '!' warns you: let go "

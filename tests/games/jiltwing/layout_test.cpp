@@ -1,4 +1,5 @@
-// What the tutorial shows stays readable: its tips never hide the watching principal.
+// What the tutorial shows stays readable: its texts stand out from the hall, and its tips never
+// hide the watching principal.
 #include "jiltwing_fixture.hpp"
 #include "layout.hpp"
 
@@ -14,7 +15,11 @@ TEST_F(Layout, TheTutorialsTipsLeaveThePrincipalsWatchingLabelInSight) {
     h.frames(50);
     release("pair_mc.boy_mc");
     ASSERT_TRUE(tap("tutorial_mc.steps_mc.page_mc.text_mc.continue_mc"));
-    h.frames(70);
+    h.frames(20);
+    auto coming = pgtest::visibleText(game(), "Here comes the principal...");
+    ASSERT_TRUE(coming) << "the line that announces him, with no box of its own";
+    EXPECT_GE(pgtest::readability(h.stage(), *coming), 4.5);
+    h.frames(50);
     auto watching = pgtest::visibleText(*part<pg::Node>("princi_mc"), "WATCHING");
     ASSERT_TRUE(watching) << "he stands watching for the rest of the tutorial";
     auto expectInSight = [&](const char* step) {

@@ -2,46 +2,23 @@
 // catches and one by time, a Home request answered No during play, and Home then Yes at the end.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 
 #include "game_scenario.hpp"
+#include "layout.hpp"
 #include "overlay_watch.hpp"
 #include "pg/display/text_box.hpp"
-#include "pg/raster/raster_canvas.hpp"
 #include "player.hpp"
 
 using pgtest::Lines;
 
 namespace {
 
-// Relative luminance of an sRGB colour, and the contrast ratio of two colours (1 to 21).
-double luminance(pg::Argb c) {
-    auto channel = [](unsigned v) {
-        const double x = v / 255.0;
-        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel((c >> 16) & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel(c & 0xFF);
-}
-
-double contrast(pg::Argb a, pg::Argb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The texts an end screen's message clip shows, each with its contrast against what is drawn at
-// the edge of its box (the texts are centred in boxes wider than they are).
+// The texts an end screen's message clip shows, each with how well it reads.
 std::vector<std::pair<std::string, double>> readings(pgscenario::HostScenario& s, const pg::Container& message) {
-    auto& stage = s.harness().stage();
-    pg::RasterCanvas canvas(stage.windowWidth(), stage.windowHeight());
-    stage.renderTo(canvas);
     std::vector<std::pair<std::string, double>> out;
     for (const auto& c : message.children())
-        if (auto t = std::dynamic_pointer_cast<pg::TextBox>(c); t && t->visible()) {
-            const pg::Rect& box = t->box();
-            const pg::Point at = stage.toWindow().apply(t->toStage({box.x + 3, box.y + box.height / 2}));
-            out.emplace_back(t->text(), contrast(t->style().color, canvas.pixels().at(int(at.x), int(at.y))));
-        }
+        if (auto t = std::dynamic_pointer_cast<pg::TextBox>(c); t && t->visible())
+            out.emplace_back(t->text(), pgtest::readability(s.harness().stage(), *t));
     return out;
 }
 
