@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -267,6 +268,58 @@ TEST_F(SaveStoreTest, NamesNeverLeaveTheDataDirectoryAndStayDistinct) {
 
     SaveStore::closeAll();
     for (const std::string& name : names) EXPECT_EQ(SaveStore::open(name)->get("name"), Value(name));
+}
+
+ino_t inodeOf(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Every write puts a new file in place, so the inode shows whether a flush wrote.
+TEST_F(SaveStoreTest, FlushLeavesAFileThatAlreadyHoldsTheStoreAlone) {
+    int writes = 0;
+    SaveStore::onWrite = [&](const std::string&) { ++writes; };
+    auto s = SaveStore::open("same");
+    s->set("v", 1);
+    ASSERT_TRUE(s->flush());
+    const ino_t first = inodeOf(s->file());
+    ASSERT_TRUE(s->flush());
+    EXPECT_EQ(inodeOf(s->file()), first);
+    EXPECT_EQ(writes, 2) << "a flush that finds the file up to date still counts as one";
+
+    s->set("v", 2);
+    ASSERT_TRUE(s->flush());
+    EXPECT_NE(inodeOf(s->file()), first);
+    EXPECT_EQ(readFile(s->file()), R"({"v":2})");
+
+    // Read back unchanged after a reopen: nothing to write, on a flush or on the close.
+    s->close();
+    const ino_t second = inodeOf(s->file());
+    SaveStore::open("same");
+    SaveStore::closeAll();
+    EXPECT_EQ(inodeOf(dir / "same.json"), second);
+}
+
+TEST_F(SaveStoreTest, FlushRewritesAFileChangedBehindTheStoresBack) {
+    const std::pair<const char*, std::function<void(const fs::path&)>> changes[] = {
+        {"removed", [](const fs::path& f) { fs::remove(f); }},
+        {"edited in place", [](const fs::path& f) { std::ofstream(f, std::ios::binary | std::ios::trunc) << "{}"; }},
+        {"replaced", [](const fs::path& f) {
+             writeFile(f.string() + ".other", R"({"v":"x"})");
+             fs::rename(f.string() + ".other", f);
+         }},
+        {"opened to others", [](const fs::path& f) { fs::permissions(f, fs::perms::group_read, fs::perm_options::add); }},
+    };
+    for (const auto& [what, change] : changes) {
+        auto s = SaveStore::open("watched");
+        s->set("v", "kept");
+        ASSERT_TRUE(s->flush());
+        change(s->file());
+        ASSERT_TRUE(s->flush()) << what;
+        EXPECT_EQ(readFile(s->file()), R"({"v":"kept"})") << what;
+        EXPECT_EQ(fs::status(s->file()).permissions(), fs::perms::owner_read | fs::perms::owner_write) << what;
+        s->close();
+    }
 }
 
 // A failed write must leave the last good file in place; nothing half-written takes its place.

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -109,6 +110,18 @@ std::string fileNameFor(const std::string& name) {
 
 std::string errnoText() { return std::strerror(errno); }
 
+StoreFileIdentity identityOf(const struct stat& st) {
+    return {std::uint64_t(st.st_dev), std::uint64_t(st.st_ino), std::int64_t(st.st_size), std::int64_t(st.st_mtim.tv_sec),
+            std::int64_t(st.st_mtim.tv_nsec), std::uint32_t(st.st_mode & 07777)};
+}
+
+// What is at the path now; nothing when there is no file to examine.
+std::optional<StoreFileIdentity> identityAt(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return identityOf(st);
+}
+
 // A temporary file of ours: "<store file>.tmp-XXXXXX" (and the older fixed "<store file>.tmp").
 bool isTemporaryName(const std::string& name) {
     constexpr std::string_view kMark = ".json.tmp";
@@ -123,7 +136,9 @@ bool isTemporaryName(const std::string& name) {
 // Returns an empty string on success, else what failed. Each write has a temporary file of its
 // own, so two writers of one store (two processes) never write into the same file, and the file
 // is readable by its owner only (mkostemp creates it 0600): a store may hold a device token.
-std::string writeAtomically(const std::filesystem::path& file, const std::string& text) {
+// *written is what the file is once renamed into place. The rename is made durable by
+// syncDirectory, which a batch of writes into one directory calls once at its end.
+std::string writeAtomically(const std::filesystem::path& file, const std::string& text, StoreFileIdentity* written) {
     std::string temp = file.string() + ".tmp-XXXXXX";
     int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return "cannot create a temporary file beside " + file.string() + ": " + errnoText();
@@ -136,6 +151,8 @@ std::string writeAtomically(const std::filesystem::path& file, const std::string
             error = "cannot write " + temp + ": " + errnoText();
     }
     if (error.empty() && ::fsync(fd) != 0) error = "cannot sync " + temp + ": " + errnoText();
+    struct stat st {};
+    if (error.empty() && ::fstat(fd, &st) != 0) error = "cannot examine " + temp + ": " + errnoText();
     if (::close(fd) != 0 && error.empty()) error = "cannot close " + temp + ": " + errnoText();
     if (error.empty() && ::rename(temp.c_str(), file.c_str()) != 0)
         error = "cannot rename " + temp + ": " + errnoText();
@@ -143,13 +160,17 @@ std::string writeAtomically(const std::filesystem::path& file, const std::string
         ::unlink(temp.c_str());
         return error;
     }
-    // Make the rename itself durable; the data is already safe if this fails.
-    int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    *written = identityOf(st);
     return {};
+}
+
+// Makes the renames into a directory durable; the data is already safe if this fails.
+void syncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 std::filesystem::path setAsideName(const std::filesystem::path& file) {
@@ -187,11 +208,15 @@ void SaveStore::load() {
     // The file may hold a device token: what is reported is where it broke, never what it says.
     std::string problem;
     std::uintmax_t bytes = std::filesystem::file_size(file_, ec);
+    // Examined before it is read: a change made during the read shows as a different file.
+    const std::optional<StoreFileIdentity> identity = identityAt(file_);
     try {
         if (auto text = readFileLimited(file_, kStoreLimits.maxBytes, &problem)) {
             if (auto parsed = tryParseJson(*text, &problem, kStoreLimits)) {
                 if (parsed->isObject()) {
                     data_ = *parsed;
+                    savedText_ = std::move(*text);
+                    savedAs_ = identity;
                     return;
                 }
                 problem = "it does not hold an object";
@@ -259,21 +284,29 @@ std::filesystem::path SaveStore::dataDirectory() {
     return std::filesystem::current_path() / "petalgrove-data";
 }
 
+// Each changed store is written and renamed into place, then each directory written into is
+// synced once.
 void SaveStore::flushAll() {
-    for (auto& [name, entry] : openStores()) entry.store->flush();
+    std::vector<std::filesystem::path> renamedInto;
+    for (auto& [name, entry] : openStores()) entry.store->write(&renamedInto);
+    for (const auto& dir : renamedInto) syncDirectory(dir);
 }
 
 void SaveStore::closeAll() {
     std::vector<std::shared_ptr<SaveStore>> stores;
     for (auto& [name, entry] : openStores()) stores.push_back(entry.store);
-    for (auto& store : stores) store->close();
+    std::vector<std::filesystem::path> renamedInto;
+    for (auto& store : stores) store->close(&renamedInto);
+    for (const auto& dir : renamedInto) syncDirectory(dir);
 }
 
 void SaveStore::clear() {
     for (const std::string& key : data_.keys()) data_.erase(key);
 }
 
-bool SaveStore::flush() {
+bool SaveStore::flush() { return write(nullptr); }
+
+bool SaveStore::write(std::vector<std::filesystem::path>* renamedInto) {
     if (closed_) {
         log::warn("save store \"" + name_ + "\" was closed; not written");
         return false;
@@ -285,21 +318,35 @@ bool SaveStore::flush() {
         log::warn("save store \"" + name_ + "\" cannot be written: " + ex.what());
         return false;
     }
-    std::error_code ec;
-    std::filesystem::create_directories(file_.parent_path(), ec);
-    if (std::string error = writeAtomically(file_, text); !error.empty()) {
-        log::warn("save store \"" + name_ + "\" not written: " + error);
-        return false;
+    // Only a file written by an earlier version can be readable by others; writing it again
+    // narrows that.
+    const bool upToDate = savedAs_ && text == savedText_ && (savedAs_->mode & 0777) == 0600 &&
+                          identityAt(file_) == savedAs_;
+    if (!upToDate) {
+        std::error_code ec;
+        std::filesystem::create_directories(file_.parent_path(), ec);
+        StoreFileIdentity written;
+        if (std::string error = writeAtomically(file_, text, &written); !error.empty()) {
+            log::warn("save store \"" + name_ + "\" not written: " + error);
+            return false;
+        }
+        savedText_ = std::move(text);
+        savedAs_ = written;
+        const std::filesystem::path dir = file_.parent_path();
+        if (!renamedInto) syncDirectory(dir);
+        else if (std::find(renamedInto->begin(), renamedInto->end(), dir) == renamedInto->end()) renamedInto->push_back(dir);
     }
     if (onWrite) onWrite(name_);
     return true;
 }
 
-void SaveStore::close() {
+void SaveStore::close() { close(nullptr); }
+
+void SaveStore::close(std::vector<std::filesystem::path>* renamedInto) {
     if (closed_) return;
     // Forgetting a store that could not be written would lose its data: it stays open, and the
     // next flush, close or deactivation tries again.
-    if (!flush()) {
+    if (!write(renamedInto)) {
         log::warn("save store \"" + name_ + "\" stays open until it can be written");
         return;
     }

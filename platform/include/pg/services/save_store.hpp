@@ -6,15 +6,26 @@
 // failed flush never loses what was already on disk. A damaged file is renamed aside as
 // "<file>.damaged-<n>", a warning naming the file, its size and where it broke (never what it
 // says) is logged, and the store starts empty. Store files are readable by their owner only.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pg/base/value.hpp"
 
 namespace pg {
+
+// Which file stood at a store's path when the store last read or wrote it.
+struct StoreFileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, modifiedSec = 0, modifiedNsec = 0;
+    std::uint32_t mode = 0;
+    bool operator==(const StoreFileIdentity&) const = default;
+};
 
 class SaveStore {
 public:
@@ -30,7 +41,8 @@ public:
     static std::filesystem::path dataDirectory();
     static void flushAll();
     static void closeAll();   // write and forget every open store
-    static std::function<void(const std::string& storeName)> onWrite;  // after each successful write
+    // After each successful flush: the file then holds what the store holds.
+    static std::function<void(const std::string& storeName)> onWrite;
 
     const std::string& name() const { return name_; }
     const std::filesystem::path& file() const { return file_; }
@@ -41,19 +53,28 @@ public:
     void erase(std::string_view key) { data_.erase(key); }
     void clear();
 
-    // Temp file in the same directory, fsync, rename. False and a warning on failure, and always
-    // false once the store is closed (a closed store must not overwrite a reopened one).
+    // Temp file in the same directory, fsync, rename, fsync of the directory. A file that already
+    // holds exactly what would be written, untouched since this store read or wrote it, is left
+    // as it is. False and a warning on failure, and always false once the store is closed (a
+    // closed store must not overwrite a reopened one).
     bool flush();
     void close();             // write, then forget it: a later open reads the file again
 
 private:
     SaveStore(std::string name, std::filesystem::path file);
     void load();
+    // flush() and close() in a batch when renamedInto is given: a directory a file was renamed
+    // into is added to it instead of synced, for the caller to sync once for the whole batch.
+    bool write(std::vector<std::filesystem::path>* renamedInto);
+    void close(std::vector<std::filesystem::path>* renamedInto);
 
     std::string name_;
     std::filesystem::path file_;
     Value data_ = Value::object();
     bool closed_ = false;
+    // The bytes the file held when last read or written, and which file that was.
+    std::string savedText_;
+    std::optional<StoreFileIdentity> savedAs_;
 };
 
 // The program holds this for its whole run, so that a second copy started on the same data
