@@ -219,6 +219,7 @@ struct MaskSource {
         const std::uint8_t* in = cov + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         if (allOpaque(out + x0, n)) {
+            if (a == 255) return lerpAlphas(out + x0, in, n, rgb);
             std::uint8_t alpha[kChunk];
             for (int at = 0; at < n; at += kChunk) {
                 const int m = std::min(kChunk, n - at);
