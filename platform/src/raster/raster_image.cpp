@@ -119,11 +119,12 @@ private:
         row.source = r;
         row.ch.resize(std::size_t(n_ + 1) / 2 * 8);
         row.alpha.resize(std::size_t(n_));
+        const std::uint32_t* src = at.pixels(r, scratch_);
         const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow);
         for (int i = 0; i < n_; i += 2) {
             const Tap& ti = cols_[i];
             const Tap& tj = cols_[i + 1 < n_ ? i + 1 : i];
-            const std::uint32_t li = at(ti.a, r), ri = at(ti.b, r), lj = at(tj.a, r), rj = at(tj.b, r);
+            const std::uint32_t li = src[ti.a], ri = src[ti.b], lj = src[tj.a], rj = src[tj.b];
             const __m128i wi = _mm_set1_epi32(int(std::uint32_t(ti.f) << 16 | std::uint32_t(256 - ti.f)));
             const __m128i wj = _mm_set1_epi32(int(std::uint32_t(tj.f) << 16 | std::uint32_t(256 - tj.f)));
             const __m128i px = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(lj), int(li)), _mm_set_epi32(0, 0, int(rj), int(ri)));
@@ -148,13 +149,14 @@ private:
     const Tap* cols_;
     int n_;
     Across rows_[2];
+    std::vector<std::uint32_t> scratch_;
 };
 #endif
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
 // source's integer bounds [0, w) x [0, h); at.row(row, x0, x1, u, v) blends source pixels
-// (u, v) onwards into row[x0..x1).
+// (u, v) onwards into row[x0..x1); at.pixels(y, scratch) gives source row y's w colours.
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
                 At at) {
@@ -287,6 +289,14 @@ struct ImageSource {
         std::uint32_t p = px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
         return k == 255 ? p : (div255((p >> 24) * k) << 24) | (p & 0xFFFFFF);
     }
+    // Row y as operator() gives it, in scratch unless the pixels serve as they are.
+    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+        const Argb* in = px + std::size_t(y) * std::size_t(w);
+        if (k == 255) return in;
+        scratch.resize(std::size_t(w));
+        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255((in[x] >> 24) * k) << 24) | (in[x] & 0xFFFFFF);
+        return scratch.data();
+    }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
@@ -322,6 +332,12 @@ struct MaskSource {
 
     std::uint32_t operator()(int x, int y) const {
         return (div255(cov[std::size_t(y) * std::size_t(w) + std::size_t(x)] * a) << 24) | rgb;
+    }
+    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+        const std::uint8_t* in = cov + std::size_t(y) * std::size_t(w);
+        scratch.resize(std::size_t(w));
+        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255(in[x] * a) << 24) | rgb;
+        return scratch.data();
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const std::uint8_t* in = cov + std::size_t(v) * std::size_t(w) + std::size_t(u);
