@@ -206,6 +206,33 @@ TEST(RenderRaster, SmoothAxisAlignedImagesMatchTheGeneralWalk) {
     }
 }
 
+// Marking stands in for blending when only the covered pixels matter: the same pixels end up
+// with some alpha, through every way a shape is drawn (rectangles, single outlines, several,
+// strokes, faint edges that round to nothing, and each state of the coverage cache).
+TEST(RenderRaster, MarkedShapesCoverExactlyThePixelsTheirBlendLeavesWithAlpha) {
+    auto scene = [](RasterCanvas& c) {
+        c.fillPath(Path::rect(2.3, 3.6, 10.2, 5.1), kIdentity, 0xFF336699, 1);
+        c.fillPath(Path::rect(20.1, 2.2, 6.5, 4.4), kIdentity, 0xFF336699, 0.004);   // edges round to 0
+        c.fillPath(Path::ellipse(30, 20, 9.3, 6.2), Matrix::translation(0.37, 0.21), 0xFF00FF00, 0.02);
+        c.fillPath(Path::polygon({{5, 5}, {35, 5}, {35, 15}, {15, 15}, {15, 35}, {5, 35}}),
+                   Matrix::compose(3.3, 1.7, 1, 1, 12), 0x80FF0000, 1);
+        c.strokePath(Path::ellipse(20, 20, 14, 11), kIdentity, 1.3, 0xFF0000FF, 0.05);
+        c.fillPath(Path::ellipse(12, 30, 80, 60), Matrix::scaling(0.1, 0.1), 0xFFFFFFFF, 0.5);
+    };
+    RasterCanvas blended(48, 40), marked(48, 40);
+    marked.setMarksShapes(true);
+    for (int pass = 0; pass < 3; ++pass) {   // first sight, recorded, replayed
+        scene(blended);
+        scene(marked);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const Argb m = marked.pixels().at(x, y);
+                ASSERT_TRUE(m == 0 || m == 0xFF000000u) << x << "," << y;
+                ASSERT_EQ(alphaAt(blended, x, y) != 0, m != 0) << "pass " << pass << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(RenderRaster, StrokeCoversTheOutlineWithRoundJoins) {
     RasterCanvas c(40, 40);
     c.strokePath(Path::rect(10, 10, 20, 20), kIdentity, 4, 0xFF0000FF, 1);

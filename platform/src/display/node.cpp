@@ -213,6 +213,10 @@ struct OverlapScratch {
     PixelBuffer a, b;
     RasterCanvas ca{a}, cb{b};
 
+    OverlapScratch() {
+        ca.setMarksShapes(true);   // only whether a pixel is drawn counts
+        cb.setMarksShapes(true);
+    }
     static OverlapScratch& get() {
         static OverlapScratch* s = new OverlapScratch();   // never destroyed, like the runtime
         return *s;
