@@ -197,6 +197,40 @@ TEST_F(ClipTest, HiddenClipsAdvanceAndClipsOffTheStageDoNot) {
     EXPECT_EQ(off->frame(), 1);
 }
 
+// The tick goes over the children a container had when its turn came: a script that removes
+// a later sibling, adds one, or removes its own clip changes what the next tick sees, and the
+// clip removed inside its own script stays valid while its own children advance.
+TEST_F(ClipTest, ScriptsChangingTheChildrenMidTickLeaveThatTickOnTheListItStartedWith) {
+    auto box = std::make_shared<Container>();
+    h.stage().addChild(box);
+    auto clip = [&](const char* name, Container& into) {
+        auto c = std::make_shared<ChildClip>();
+        c->setName(name);
+        into.addChild(c);
+        return c.get();
+    };
+    Clip* a = clip("a", *box);
+    Clip* b = clip("b", *box);
+    clip("c", *box);
+    clip("g", *a);   // a's own child
+    std::weak_ptr<Emitter> aAlive = a->shared_from_this();
+    a->onFrame(2, [&, a, b] {
+        trace.push_back("a:2");
+        box->removeChild(a);
+        box->removeChild(b);
+        clip("d", *box);
+        box->setChildIndex(box->childAt(box->childCount() - 1).get(), 0);
+    });
+    trace.clear();
+    h.frames(1);
+    EXPECT_TRUE(aAlive.expired());
+    // Frame 1 runs for all at the first tick, then the walk: b is gone, d waits its turn.
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:1", "b:1", "c:1", "g:1", "a:2", "g:2", "c:2", "d:1"}));
+    trace.clear();
+    h.frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"d:2", "c:3"}));
+}
+
 TEST_F(ClipTest, NewChildrenComeFromTheClipsOwnDomainWhoeverMovesIt) {
     Domain module("m", &Domain::host());
     auto moduleArt = ArtLibrary::parse(R"({"symbols": {

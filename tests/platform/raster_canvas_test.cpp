@@ -178,6 +178,61 @@ TEST(RenderRaster, ImageAlphaClipAndSmoothing) {
     EXPECT_EQ(fade & 0xFFFFFF, 0x0000FFu);
 }
 
+// Smooth axis-aligned drawing has a path of its own; a shear too small to move any pixel
+// centre sends the same drawing through the general walk, which must give the same pixels.
+TEST(RenderRaster, SmoothAxisAlignedImagesMatchTheGeneralWalk) {
+    PixelBuffer img(13, 9);   // odd sizes; opaque, translucent and transparent neighbours
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            const std::uint32_t a = (x + y) % 5 == 0 ? 0 : x < 4 ? 255 : y < 3 ? 0x80 : 255 - 20 * x;
+            img.set(x, y, a << 24 | std::uint32_t(x * 19 << 16 | y * 27 << 8 | (x * y * 7 & 255)));
+        }
+    struct Case {
+        double sx, sy, tx, ty, alpha;
+    };
+    const Case cases[] = {
+        {1.5, 1.5, 3.25, 2.5, 1}, {3, 2.25, 0.75, 1.125, 1}, {0.7, 0.6, 5.3, 4.1, 1},
+        {-1.5, 1.75, 30.5, 2.25, 0.6}, {2.5, -2, 1.5, 28.75, 1},
+    };
+    for (const auto& t : cases) {
+        auto draw = [&](double shear) {
+            RasterCanvas c(48, 32);
+            c.fillPath(Path::rect(0, 0, 48, 8), kIdentity, 0x80FF8000, 1);   // a translucent band
+            c.fillPath(Path::rect(0, 8, 48, 24), kIdentity, 0xFF405060, 1);
+            c.drawImage(img, Matrix{t.sx, 0, shear, t.sy, t.tx, t.ty}, t.alpha, true);
+            return c.pixels().pixels;
+        };
+        EXPECT_EQ(draw(0), draw(-1e-300)) << t.sx << " x " << t.sy;
+    }
+}
+
+// Marking stands in for blending when only the covered pixels matter: the same pixels end up
+// with some alpha, through every way a shape is drawn (rectangles, single outlines, several,
+// strokes, faint edges that round to nothing, and each state of the coverage cache).
+TEST(RenderRaster, MarkedShapesCoverExactlyThePixelsTheirBlendLeavesWithAlpha) {
+    auto scene = [](RasterCanvas& c) {
+        c.fillPath(Path::rect(2.3, 3.6, 10.2, 5.1), kIdentity, 0xFF336699, 1);
+        c.fillPath(Path::rect(20.1, 2.2, 6.5, 4.4), kIdentity, 0xFF336699, 0.004);   // edges round to 0
+        c.fillPath(Path::ellipse(30, 20, 9.3, 6.2), Matrix::translation(0.37, 0.21), 0xFF00FF00, 0.02);
+        c.fillPath(Path::polygon({{5, 5}, {35, 5}, {35, 15}, {15, 15}, {15, 35}, {5, 35}}),
+                   Matrix::compose(3.3, 1.7, 1, 1, 12), 0x80FF0000, 1);
+        c.strokePath(Path::ellipse(20, 20, 14, 11), kIdentity, 1.3, 0xFF0000FF, 0.05);
+        c.fillPath(Path::ellipse(12, 30, 80, 60), Matrix::scaling(0.1, 0.1), 0xFFFFFFFF, 0.5);
+    };
+    RasterCanvas blended(48, 40), marked(48, 40);
+    marked.setMarksShapes(true);
+    for (int pass = 0; pass < 3; ++pass) {   // first sight, recorded, replayed
+        scene(blended);
+        scene(marked);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 48; ++x) {
+                const Argb m = marked.pixels().at(x, y);
+                ASSERT_TRUE(m == 0 || m == 0xFF000000u) << x << "," << y;
+                ASSERT_EQ(alphaAt(blended, x, y) != 0, m != 0) << "pass " << pass << " at " << x << "," << y;
+            }
+    }
+}
+
 TEST(RenderRaster, StrokeCoversTheOutlineWithRoundJoins) {
     RasterCanvas c(40, 40);
     c.strokePath(Path::rect(10, 10, 20, 20), kIdentity, 4, 0xFF0000FF, 1);

@@ -213,6 +213,10 @@ struct OverlapScratch {
     PixelBuffer a, b;
     RasterCanvas ca{a}, cb{b};
 
+    OverlapScratch() {
+        ca.setMarksShapes(true);   // only whether a pixel is drawn counts
+        cb.setMarksShapes(true);
+    }
     static OverlapScratch& get() {
         static OverlapScratch* s = new OverlapScratch();   // never destroyed, like the runtime
         return *s;
@@ -363,6 +367,7 @@ void Container::putAt(std::size_t slot, std::shared_ptr<Node> child) {
 }
 
 void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
+    keepForWalk();
     const std::size_t n = childCount();
     index = std::min(index, n);
     if (index < n / 2 && head_ == 0) {
@@ -401,6 +406,7 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     if (now < 0) return child;
     if (Stage* s = stage()) s->damage(child->drawn_);
     child->drawn_ = {};
+    keepForWalk();
     const auto i = std::size_t(now), n = childCount();
     if (i < n / 2) {
         for (std::size_t s = head_ + i; s > head_; --s) putAt(s, std::move(kids_[s - 1]));
@@ -455,8 +461,10 @@ void Container::setChildIndex(const Node* child, std::size_t index) {
     int from = indexOf(child);
     if (from < 0) return;
     const std::size_t to = std::min(index, childCount() - 1);
+    if (to == std::size_t(from)) return;
+    keepForWalk();
     auto c = kids_[child->slot_];
-    if (to != std::size_t(from)) c->changed();
+    c->changed();
     // Shift the children between the two places by one.
     if (to > std::size_t(from))
         for (std::size_t s = head_ + std::size_t(from); s < head_ + to; ++s) putAt(s, std::move(kids_[s + 1]));

@@ -110,9 +110,9 @@ void Runtime::runTask(std::uint64_t id) {
 }
 
 namespace {
-// Children are walked from a snapshot (scripts may change the list); the snapshot buffers are
-// reused per depth so a frame allocates nothing once warm (a deque: growing it deeper keeps
-// the outer levels valid).
+// Children are walked in place; a buffer per depth, reused, takes a copy of a container's
+// children only when scripts change them during the walk (a deque: growing it deeper keeps the
+// outer levels valid).
 void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
     if (Clip* c = n.asClip()) {
         if (c->playing() && c->bornFrame() != frame) c->advance();
@@ -120,13 +120,13 @@ void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared
     Container* box = n.asContainer();
     if (!box || box->childCount() == 0) return;
     if (buffers.size() <= depth) buffers.resize(depth + 1);
-    auto& kids = buffers[depth];
-    kids.assign(box->children().begin(), box->children().end());
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        Node* k = kids[i].get();
-        if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+    auto& copy = buffers[depth];
+    {
+        Container::Walk walk(*box, copy);
+        for (std::size_t i = 0; Node* k = walk.at(i); ++i)
+            if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
     }
-    kids.clear();
+    copy.clear();
 }
 }  // namespace
 

@@ -75,12 +75,21 @@ inline void lerpSpan(std::uint32_t* p, int n, std::uint32_t rgb, std::uint32_t a
     for (; i < n; ++i) p[i] = lerpOpaque(p[i], rgb, a);
 }
 
-// p[i] = lerpOpaque(p[i], rgb, alpha[i]) for n opaque pixels.
+// p[i] = lerpOpaque(p[i], rgb, alpha[i]) for n opaque pixels. Coverage is mostly empty or
+// full (glyph masks, the inside of shapes): four pixels at 0 stay as they are and four at 255
+// take the colour, exactly what the blend gives for them.
 inline void lerpAlphas(std::uint32_t* p, const std::uint8_t* alpha, int n, std::uint32_t rgb) {
     int i = 0;
 #if PG_SIMD
-    const __m128i s = _mm_set1_epi32(int(rgb));
+    const __m128i s = _mm_set1_epi32(int(rgb)), opaque = _mm_set1_epi32(int(rgb | 0xFF000000u));
     for (; i + 4 <= n; i += 4) {
+        std::uint32_t four;
+        __builtin_memcpy(&four, alpha + i, 4);
+        if (four == 0) continue;
+        if (four == 0xFFFFFFFFu) {
+            simd::store(p + i, opaque);
+            continue;
+        }
         __m128i lo, hi;
         simd::spread(alpha + i, lo, hi);
         simd::store(p + i, simd::lerp4(simd::load(p + i), s, lo, hi));

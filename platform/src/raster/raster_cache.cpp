@@ -55,12 +55,12 @@ const CachedCoverage& CoverageCache::insert(std::vector<double> key, std::uint64
 }
 
 IRect blitCoverage(PixelBuffer& dst, const CachedCoverage& c, int ox, int oy, const IRect& clip, std::uint32_t rgb,
-                   std::uint32_t a) {
+                   std::uint32_t a, bool mark) {
     IRect box = IRect{ox + c.bounds.l, oy + c.bounds.t, ox + c.bounds.r, oy + c.bounds.b}
                     .intersect(clip)
                     .intersect({0, 0, dst.width, dst.height});
     if (box.empty() || a == 0) return {};
-    BlendSink sink(dst, rgb, a);
+    BlendSink sink(dst, rgb, a, mark);
     sink.prepare(box);
     int rowY = INT_MIN;
     for (const CoverageRun& r : c.runs) {

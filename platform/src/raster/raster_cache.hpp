@@ -48,9 +48,9 @@ private:
     std::vector<std::uint64_t> seen_;   // allocated on first use: many canvases live briefly
 };
 
-// Blends rgb at alpha a by the recorded coverage placed at (ox, oy), inside clip; returns the
-// pixels it may have changed.
+// Blends rgb at alpha a (or marks, see BlendSink) by the recorded coverage placed at (ox, oy),
+// inside clip; returns the pixels it may have changed.
 IRect blitCoverage(PixelBuffer& dst, const CachedCoverage& c, int ox, int oy, const IRect& clip, std::uint32_t rgb,
-                   std::uint32_t a);
+                   std::uint32_t a, bool mark);
 
 }  // namespace pg::raster

@@ -28,6 +28,7 @@ struct RasterCanvas::State {
     std::vector<PixelBuffer> spare;   // cleared layer buffers kept for reuse
     raster::OutlineDrawer outlines;
     std::vector<std::uint8_t> glowScratch;
+    bool marks = false;
 
     std::uint64_t cacheId = 0;
 
@@ -38,6 +39,11 @@ struct RasterCanvas::State {
         glowScratch = {};
     }
     PixelBuffer& target() { return layers.empty() ? *base : layers.back().pixels; }
+    // Shapes mark only straight into the base: a layer's glow needs the true alphas.
+    raster::OutlineDrawer& drawer() {
+        outlines.setMarking(marks && layers.empty());
+        return outlines;
+    }
     IRect clip() const {
         IRect all{0, 0, base->width, base->height};
         return clips.empty() ? all : clips.back().intersect(all);
@@ -87,12 +93,14 @@ void RasterCanvas::clear(Argb color) {
     s_->touched(c);
 }
 
+void RasterCanvas::setMarksShapes(bool on) { s_->marks = on; }
+
 void RasterCanvas::fillPath(const Path& p, const Matrix& m, Argb color, double alpha) {
-    s_->touched(s_->outlines.fill(s_->target(), p, m, s_->clip(), color & 0xFFFFFF, effectiveAlpha(color, alpha)));
+    s_->touched(s_->drawer().fill(s_->target(), p, m, s_->clip(), color & 0xFFFFFF, effectiveAlpha(color, alpha)));
 }
 
 void RasterCanvas::strokePath(const Path& p, const Matrix& m, double lineWidth, Argb color, double alpha) {
-    s_->touched(s_->outlines.stroke(s_->target(), p, m, lineWidth, s_->clip(), color & 0xFFFFFF,
+    s_->touched(s_->drawer().stroke(s_->target(), p, m, lineWidth, s_->clip(), color & 0xFFFFFF,
                                     effectiveAlpha(color, alpha)));
 }
 

@@ -34,7 +34,7 @@ bool deviceRect(const Path& p, const Matrix& m, Rect& out) {
 namespace {
 
 // Exact-area anti-aliased rectangle.
-IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t rgb, std::uint32_t a) {
+IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t rgb, std::uint32_t a, bool mark) {
     IRect box = outerPixels(r).intersect(clip);
     if (box.empty()) return {};
     prefetchRows(dst.pixels.data(), dst.width, box);
@@ -49,10 +49,13 @@ IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t
     for (int y = box.t; y < box.b; ++y) {
         double ay = a * overlap(r.y, r.bottom(), y);
         std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width)];
-        if (innerL > box.l) row[box.l] = blendOver(row[box.l], rgb, std::uint32_t(ay * fxL + 0.5));
-        blendSpan(row + innerL, innerR - innerL, rgb, std::uint32_t(ay + 0.5));
-        if (innerR < box.r && box.r - 1 != box.l)
-            row[box.r - 1] = blendOver(row[box.r - 1], rgb, std::uint32_t(ay * fxR + 0.5));
+        auto blend = [&](int x, int n, std::uint32_t alpha) {
+            if (!mark) return blendSpan(row + x, n, rgb, alpha);
+            if (alpha) fill32(row + x, std::size_t(n), kMark);
+        };
+        if (innerL > box.l) blend(box.l, 1, std::uint32_t(ay * fxL + 0.5));
+        blend(innerL, innerR - innerL, std::uint32_t(ay + 0.5));
+        if (innerR < box.r && box.r - 1 != box.l) blend(box.r - 1, 1, std::uint32_t(ay * fxR + 0.5));
     }
     return box;
 }
@@ -104,7 +107,7 @@ bool OutlineDrawer::cached(PixelBuffer& dst, const Path& p, const Matrix& m, std
         // Made exactly as a recording would be, unclipped, so that the pixels are the same
         // whether or not the coverage is kept and whatever the clip: a frame redrawn in part
         // matches a whole one.
-        BlendSink blend(dst, rgb, a);
+        BlendSink blend(dst, rgb, a, marking_);
         PlacedSink placed(blend, ox, oy, clip.intersect(blend.bounds()));
         IRect t = coverage(placed, placed.bounds(), local);
         touched = IRect{t.l + ox, t.t + oy, t.r + ox, t.b + oy}.intersect(clip);
@@ -117,7 +120,7 @@ bool OutlineDrawer::cached(PixelBuffer& dst, const Path& p, const Matrix& m, std
         coverage(record, record.bounds(), local);
         entry = &cache_.insert(key_, h, runs_, covers_);
     }
-    touched = blitCoverage(dst, *entry, ox, oy, clip, rgb, a);
+    touched = blitCoverage(dst, *entry, ox, oy, clip, rgb, a, marking_);
     return true;
 }
 
@@ -125,7 +128,7 @@ IRect OutlineDrawer::fill(PixelBuffer& dst, const Path& p, const Matrix& m, cons
                           std::uint32_t a) {
     if (a == 0 || clip.empty()) return {};
     Rect r;
-    if (deviceRect(p, m, r)) return fillRect(dst, r, clip, rgb, a);
+    if (deviceRect(p, m, r)) return fillRect(dst, r, clip, rgb, a, marking_);
     auto coverage = [&](auto& sink, const IRect& within, const Matrix& to) {
         transform(p, to);
         IRect t;
@@ -140,7 +143,7 @@ IRect OutlineDrawer::fill(PixelBuffer& dst, const Path& p, const Matrix& m, cons
     };
     IRect touched;
     if (cached(dst, p, m, {1}, 0, clip, rgb, a, coverage, touched)) return touched;
-    BlendSink sink(dst, rgb, a);
+    BlendSink sink(dst, rgb, a, marking_);
     return coverage(sink, clip, m);
 }
 
@@ -156,7 +159,7 @@ IRect OutlineDrawer::stroke(PixelBuffer& dst, const Path& p, const Matrix& m, do
     double reach = std::max(std::abs(lineWidth) * std::sqrt(std::abs(m.determinant())), 1.0) / 2 + 1;
     if (std::isfinite(reach) && cached(dst, p, m, {2, lineWidth}, reach, clip, rgb, a, coverage, touched))
         return touched;
-    BlendSink sink(dst, rgb, a);
+    BlendSink sink(dst, rgb, a, marking_);
     return coverage(sink, clip, m);
 }
 

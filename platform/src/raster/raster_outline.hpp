@@ -25,6 +25,8 @@ public:
     // p's contours stroked at lineWidth (see addStroke).
     IRect stroke(PixelBuffer& dst, const Path& p, const Matrix& m, double lineWidth, const IRect& clip,
                  std::uint32_t rgb, std::uint32_t a);
+    // From now on fill and stroke mark instead of blending (see BlendSink).
+    void setMarking(bool on) { marking_ = on; }
 
 private:
     // Device points of every contour of p.
@@ -46,6 +48,7 @@ private:
     std::vector<double> key_;
     std::vector<CoverageRun> runs_;
     std::vector<std::uint16_t> covers_;
+    bool marking_ = false;
 };
 
 }  // namespace pg::raster

@@ -19,19 +19,42 @@ inline std::uint32_t alphaFor(std::uint32_t a, int cov) {
     return (a * std::uint32_t(cov) + kFullCoverage / 2) / kFullCoverage;
 }
 
-// Blends one colour at alpha a (0..255) by coverage.
+// What marking puts where a blend would leave any alpha.
+constexpr std::uint32_t kMark = 0xFF000000u;
+
+// Blends one colour at alpha a (0..255) by coverage; or, marking, sets kMark wherever the blend
+// would leave the pixel with some alpha (it only ever adds alpha), which is all that a test of
+// which pixels a drawing covers needs.
 class BlendSink {
 public:
-    BlendSink(PixelBuffer& dst, std::uint32_t rgb, std::uint32_t a) : dst_(dst), rgb_(rgb & 0xFFFFFF), a_(a) {}
+    BlendSink(PixelBuffer& dst, std::uint32_t rgb, std::uint32_t a, bool mark = false)
+        : dst_(dst), rgb_(rgb & 0xFFFFFF), a_(a), mark_(mark) {}
 
     IRect bounds() const { return {0, 0, dst_.width, dst_.height}; }
     void prepare(const IRect& box) { prefetchRows(dst_.pixels.data(), dst_.width, box); }
     void row(int y) { row_ = dst_.pixels.data() + std::size_t(y) * std::size_t(dst_.width); }
-    void pixel(int x, int cov) { row_[x] = blendOver(row_[x], rgb_, alphaFor(a_, cov)); }
-    void span(int x, int n, int cov) { blendSpan(row_ + x, n, rgb_, alphaFor(a_, cov)); }
+    void pixel(int x, int cov) {
+        if (mark_) {
+            if (alphaFor(a_, cov)) row_[x] = kMark;
+            return;
+        }
+        row_[x] = blendOver(row_[x], rgb_, alphaFor(a_, cov));
+    }
+    void span(int x, int n, int cov) {
+        if (mark_) {
+            if (alphaFor(a_, cov)) fill32(row_ + x, std::size_t(n), kMark);
+            return;
+        }
+        blendSpan(row_ + x, n, rgb_, alphaFor(a_, cov));
+    }
     // n pixels of one coverage each.
     void pixels(int x, int n, const std::uint16_t* cov) {
         std::uint32_t* p = row_ + x;
+        if (mark_) {
+            for (int i = 0; i < n; ++i)
+                if (alphaFor(a_, cov[i])) p[i] = kMark;
+            return;
+        }
         if (n < 4 || !allOpaque(p, n)) {
             for (int i = 0; i < n; ++i) p[i] = blendOver(p[i], rgb_, alphaFor(a_, cov[i]));
             return;
@@ -48,6 +71,7 @@ public:
 private:
     PixelBuffer& dst_;
     std::uint32_t rgb_, a_;
+    bool mark_;
     std::uint32_t* row_ = nullptr;
 };
 

@@ -245,6 +245,30 @@ public:
     bool childrenTakePresses() const { return childrenTakePresses_; }
     void setChildrenTakePresses(bool v) { childrenTakePresses_ = v; }
 
+    // A walk over the children that scripts may interrupt, without a copy of the list: the
+    // first change of the children while it is on copies them, as they were, into the walk's
+    // (empty) buffer, and the walk goes on over that copy.
+    class Walk {
+    public:
+        Walk(Container& box, std::vector<std::shared_ptr<Node>>& copy) : box_(box), outer_(box.walk_) {
+            box.walk_ = &copy;
+        }
+        ~Walk() { box_.walk_ = outer_; }
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+        // The i-th child the walk started with; nullptr past the end.
+        Node* at(std::size_t i) const {
+            const auto& copy = *box_.walk_;
+            if (copy.empty()) return i < box_.childCount() ? box_.kids_[box_.head_ + i].get() : nullptr;
+            return i < copy.size() ? copy[i].get() : nullptr;
+        }
+
+    private:
+        Container& box_;
+        std::vector<std::shared_ptr<Node>>* outer_;
+    };
+
     Node* hitTarget(Point local) override;
     bool coversPoint(Point local) const override;
     Container* asContainer() override { return this; }
@@ -258,12 +282,17 @@ protected:
 
 private:
     void putAt(std::size_t slot, std::shared_ptr<Node> child);
+    // Called before any change of kids_: a walk in progress keeps the list it started with.
+    void keepForWalk() {
+        if (walk_ && walk_->empty()) walk_->assign(children().begin(), children().end());
+    }
 
     // The children are kids_[head_..]: the room at the front makes adding and removing at
     // either end cost nothing, and a change in between moves the shorter side. Each child
     // knows its slot, so finding a child's index costs nothing either.
     std::vector<std::shared_ptr<Node>> kids_;
     std::size_t head_ = 0;
+    std::vector<std::shared_ptr<Node>>* walk_ = nullptr;
     bool childrenTakePresses_ = true;
 };
 

@@ -37,6 +37,11 @@ public:
     void pushLayer() override;
     void popLayer(const GlowFilter* glow, double alpha) override;
 
+    // Shapes drawn straight into the base turn opaque black wherever their blend would leave
+    // some alpha, without the colour arithmetic: for finding which pixels a drawing covers.
+    // Everything else still blends, which leaves the same pixels with some alpha.
+    void setMarksShapes(bool on);
+
 private:
     struct State;
     std::unique_ptr<State> s_;
