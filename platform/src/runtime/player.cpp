@@ -32,7 +32,10 @@ namespace {
 
 // Redraws come at most this often.
 constexpr std::int64_t kMinRedrawGapUs = 10'000;
-constexpr int kMaxWaitMs = 16;
+// The longest sleep between two looks at the network and the mixer when nothing else is due: a
+// frame tick comes sooner at any running frame rate, so this only bounds how late a reply or a
+// sound's end is seen on a paused stage, and keeps an idle window from waking for nothing.
+constexpr int kMaxWaitMs = 50;
 
 void deliver(const InputEvent& ev, Stage& stage, bool& quit) {
     auto& app = App::get();
