@@ -14,6 +14,7 @@
 
 #include "pg/raster/raster_canvas.hpp"
 #include "pg/raster/text_render.hpp"
+#include "fixed_places.hpp"
 #include "rounds.hpp"
 
 namespace {
@@ -33,13 +34,9 @@ struct Shape {
 
 std::vector<Shape> shapes() {
     std::vector<Shape> out;
-    std::uint32_t seed = 777;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return double((seed >> 8) % std::uint32_t(range * 16)) / 16;
-    };
+    pgbench::FixedPlaces places(777);
     for (int i = 0; i < 1000; ++i)
-        out.push_back({i % 2 == 1, next(kW - 20), next(kH - 20), 0xFF000000u | std::uint32_t(i * 2654435761u >> 8),
+        out.push_back({i % 2 == 1, places.next(kW - 20), places.next(kH - 20), 0xFF000000u | std::uint32_t(i * 2654435761u >> 8),
                        i % 4 == 3 ? 0.5 : 1.0});
     return out;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "fixed_places.hpp"
 #include "pg/raster/raster_canvas.hpp"
 
 namespace {
@@ -22,14 +23,10 @@ struct Shape {
 // 2000 shapes of 20x20 pixels, half rectangles, half ellipses, at fixed pseudo-random places.
 std::vector<Shape> smallShapes() {
     std::vector<Shape> shapes;
-    std::uint32_t seed = 12345;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return double((seed >> 8) % std::uint32_t(range * 16)) / 16;
-    };
+    pgbench::FixedPlaces places(12345);
     Path rect = Path::rect(0, 0, 20, 20), ellipse = Path::ellipse(10, 10, 10, 10);
     for (int i = 0; i < 2000; ++i) {
-        Matrix m = Matrix::translation(next(kW - 20), next(kH - 20));
+        Matrix m = Matrix::translation(places.next(kW - 20), places.next(kH - 20));
         shapes.push_back({i % 2 ? ellipse : rect, m, 0xFF000000u | std::uint32_t(i * 2654435761u >> 8)});
     }
     return shapes;

@@ -15,6 +15,7 @@
 #include "pg/display/runtime.hpp"
 #include "pg/display/stage.hpp"
 #include "pg/raster/raster_canvas.hpp"
+#include "fixed_places.hpp"
 #include "rounds.hpp"
 
 namespace {
@@ -35,12 +36,8 @@ std::size_t heapInUse() { return mallinfo2().uordblks; }
 // n fixed pseudo-random places (sub-pixel) over the stage.
 std::vector<Point> places(int n) {
     std::vector<Point> out;
-    std::uint32_t seed = 2024;
-    auto next = [&seed](int range) {
-        seed = seed * 1664525u + 1013904223u;
-        return double((seed >> 8) % std::uint32_t(range * 16)) / 16;
-    };
-    for (int i = 0; i < n; ++i) out.push_back({next(kW - kSize), next(kH - kSize)});
+    pgbench::FixedPlaces places(2024);
+    for (int i = 0; i < n; ++i) out.push_back({places.next(kW - kSize), places.next(kH - kSize)});
     return out;
 }
 
