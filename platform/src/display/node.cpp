@@ -99,7 +99,7 @@ Matrix Node::localMatrix() const {
 
 Matrix Node::stageMatrix() const {
     Matrix m = localMatrix();
-    for (const Node* p = parent_; p && !dynamic_cast<const Stage*>(p); p = p->parent_) m = p->localMatrix() * m;
+    for (Node* p = parent_; p && !p->asStage(); p = p->parent_) m = p->localMatrix() * m;
     return m;
 }
 
@@ -132,9 +132,9 @@ void Node::setHeight(double h) {
 }
 
 Stage* Node::stage() const {
-    const Node* n = this;
+    Node* n = const_cast<Node*>(this);
     while (n->parent_) n = n->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(n));
+    return n->asStage();
 }
 
 const Node* Node::topmost() const {
@@ -444,7 +444,7 @@ std::shared_ptr<Node> Container::child(std::string_view path) const {
     for (auto& c : children()) {
         if (c->name() != head) continue;
         if (dot == std::string_view::npos) return c;
-        if (auto* box = dynamic_cast<Container*>(c.get())) return box->child(path.substr(dot + 1));
+        if (auto* box = c->asContainer()) return box->child(path.substr(dot + 1));
         return nullptr;
     }
     return nullptr;
@@ -524,7 +524,7 @@ void notifyStage(Node& n, bool joined) {
     auto hold = n.selfPtr();
     Event e(joined ? events::joinedStage : events::leftStage);
     n.emit(e);
-    if (auto* box = dynamic_cast<Container*>(&n)) {
+    if (auto* box = n.asContainer()) {
         std::vector<std::shared_ptr<Node>> kids(box->children().begin(), box->children().end());
         for (auto& k : kids) notifyStage(*k, joined);
     }

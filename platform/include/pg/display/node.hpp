@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "pg/base/geom.hpp"
@@ -109,6 +110,7 @@ public:
     // Cheap kind checks for the per-frame walks.
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    virtual Stage* asStage() { return nullptr; }
 
     // Taking the drawing to change it marks the node for redrawing.
     Drawing& drawing() { changed(); return drawing_; }
@@ -234,7 +236,17 @@ public:
     std::shared_ptr<Node> child(std::string_view nameOrPath) const;
     template <class T>
     std::shared_ptr<T> get(std::string_view nameOrPath) const {
-        return std::dynamic_pointer_cast<T>(child(nameOrPath));
+        auto n = child(nameOrPath);
+        // Scripts look clips up by name every frame: the kind check spares them a dynamic cast.
+        if constexpr (std::is_same_v<T, Clip>) {
+            Clip* c = n ? n->asClip() : nullptr;
+            return c ? std::shared_ptr<Clip>(std::move(n), c) : nullptr;
+        } else if constexpr (std::is_same_v<T, Container>) {
+            Container* c = n ? n->asContainer() : nullptr;
+            return c ? std::shared_ptr<Container>(std::move(n), c) : nullptr;
+        } else {
+            return std::dynamic_pointer_cast<T>(std::move(n));
+        }
     }
     int indexOf(const Node* child) const;   // -1 when not a child
     void setChildIndex(const Node* child, std::size_t index);
