@@ -9,6 +9,7 @@
 // Coordinates: every node has a position, scale, rotation (degrees) and alpha relative to its
 // parent. "Stage space" is the stage's authored coordinate space; the stage maps it to the
 // window through its scale mode.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,6 +137,9 @@ public:
     bool overlaps(const Node& other) const;
     // Drawn pixels intersect (bounds first, then both subtrees rendered at full resolution).
     bool overlapsPixels(const Node& other) const;
+    // Goes up with every change in the subtree that can alter its pixels or bounds, its own
+    // transform included (it wraps; only equality means anything).
+    std::uint32_t changeCount() const { return changes_; }
     // A stage point within the bounds, or (exact) on drawn content of the subtree.
     bool hitsStagePoint(double sx, double sy, bool exact) const;
 
@@ -213,6 +217,7 @@ private:
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
+    std::uint32_t changes_ = 0;
     std::string name_;
     friend void dragMove(Stage&, Point);
 };
