@@ -9,6 +9,7 @@
 #include "pg/display/art.hpp"
 #include "pg/display/clip.hpp"
 #include "pg/display/stage.hpp"
+#include "pg/raster/canvas.hpp"
 
 // Counts the allocations made while counting is on, for the test that games may run the pixel
 // overlap test every frame without allocating.
@@ -204,6 +205,28 @@ TEST(PixelOverlap, KeptPixelsFollowEveryChange) {
         s.change();
         EXPECT_EQ(pointer->overlapsPixels(*zone), s.expect) << s.what;
     }
+}
+
+// A glow is made from what its layer holds, so the answer must not depend on which areas of the
+// glowing object earlier tests drew.
+TEST(PixelOverlap, AGlowingObjectAnswersAlikeWhateverWasAskedBefore) {
+    pgtest::Harness h;
+    auto ring = std::make_shared<Container>();
+    Path p = Path::ellipse(50, 50, 40, 40);
+    p.contours.push_back(Path::ellipse(50, 50, 30, 30).contours[0]);
+    ring->drawing().fill(std::move(p), 0xFF000000);
+    ring->setGlow(GlowFilter{0xFFFF0000, 1, 8, 8, 2, false});
+    h.stage().addChild(ring);
+    auto probe = square(0, 0, 4);
+    h.stage().addChild(probe);
+    auto ask = [&](double x) {
+        probe->setPosition(x, 48);
+        return probe->overlapsPixels(*ring);
+    };
+    const bool nearEdge = ask(23), centre = ask(48);
+    EXPECT_EQ(ask(23), nearEdge);
+    EXPECT_EQ(ask(48), centre);
+    EXPECT_EQ(ask(23), nearEdge);
 }
 
 TEST(PixelOverlap, RepeatedTestsAllocateNothing) {

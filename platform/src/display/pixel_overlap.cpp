@@ -16,8 +16,9 @@ namespace {
 // the other object of the test; larger ones only where a test needs them.
 constexpr long long kWholeUpTo = 512 * 512;
 
-// Marks shapes, and notes whether the drawing clipped to a mask: where a mask stands depends on
-// more than the subtree, so those marks are not kept.
+// Marks shapes, and notes what makes marks depend on more than the subtree: a mask (where it
+// stands is up to its own ancestors) and a layer (a glow is made from what the whole layer holds,
+// so marks drawn for one area are not those of a larger one).
 class MarkCanvas : public RasterCanvas {
 public:
     explicit MarkCanvas(PixelBuffer& target) : RasterCanvas(target) { setMarksShapes(true); }
@@ -25,12 +26,12 @@ public:
         clipped = true;
         RasterCanvas::pushClip(r);
     }
-    bool clipped = false;
+    void pushLayer() override {
+        layered = true;
+        RasterCanvas::pushLayer();
+    }
+    bool clipped = false, layered = false;
 };
-
-bool same(const Matrix& a, const Matrix& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
 
 // The whole pixels r touches, kept within reach of int.
 constexpr double kFar = 1 << 24;
@@ -47,13 +48,14 @@ struct Marks {
     std::uint32_t changes = 0;
     Matrix parent;   // the parent's stage matrix
     Rect bounds;     // stage bounds
-    bool kept = false;   // the pixels below may serve a later test
-    PixelRect drawn;     // the stage pixels marked
+    bool kept = false;      // the pixels below may serve a later test
+    bool layered = false;   // ... then only one of the very same area
+    PixelRect drawn;        // the stage pixels marked
     PixelBuffer pixels;
     std::uint64_t used = 0;
 
     bool describes(const Node& n, const Matrix& p) const {
-        return node == &n && changes == n.changeCount() && same(parent, p);
+        return node == &n && changes == n.changeCount() && parent == p;
     }
     const Argb* row(int x, int y) const {
         return pixels.pixels.data() + std::ptrdiff_t(y - drawn.t) * pixels.width + (x - drawn.l);
@@ -91,7 +93,7 @@ public:
             pick->changes = n.changeCount();
             pick->parent = p;
             pick->bounds = n.bounds(nullptr);
-            pick->kept = false;
+            pick->kept = pick->layered = false;
             pick->drawn = {};
         }
         pick->used = ++clock_;
@@ -106,21 +108,23 @@ public:
     // Makes m's pixels cover area. A subtree is first marked only there; needed elsewhere
     // unchanged, it is marked whole (a subtree changing every frame keeps costing its area only).
     void cover(Marks& m, const PixelRect& area) {
-        if (m.kept && m.drawn.contains(area)) return;
+        if (m.kept && (m.layered ? m.drawn == area : m.drawn.contains(area))) return;
         const PixelRect whole = pixelBox(m.bounds);
-        const PixelRect box = !m.drawn.empty() && whole.area() <= kWholeUpTo ? whole : area;
+        const bool wholeOnce = !m.drawn.empty() && !m.layered && whole.area() <= kWholeUpTo;
+        const PixelRect box = wholeOnce ? whole : area;
         std::swap(target_.pixels, m.pixels.pixels);
         target_.width = box.r - box.l;
         target_.height = box.b - box.t;
         target_.pixels.resize(std::size_t(target_.width) * std::size_t(target_.height));
         canvas_.clear(0);
-        canvas_.clipped = false;
+        canvas_.clipped = canvas_.layered = false;
         m.node->render(canvas_, Matrix::translation(-box.l, -box.t) * m.parent, 1);
         std::swap(target_.pixels, m.pixels.pixels);
         m.pixels.width = target_.width;
         m.pixels.height = target_.height;
         m.drawn = box;
         m.kept = !canvas_.clipped;
+        m.layered = canvas_.layered;
     }
 
 private:
