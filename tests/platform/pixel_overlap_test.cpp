@@ -73,8 +73,8 @@ TEST(PixelOverlap, DrawnPixelsDecideWhereTheBoundsMeet) {
              return Pair{ring, square(45, 45, 10)};
          },
          false},
-        {"faint alpha still counts", [](Stage&) { return Pair{square(0, 0, 10), shape(Path::rect(5, 5, 10, 10), 0xFF000000, 0.02)}; },
-         true},
+        {"faint alpha still counts",
+         [](Stage&) { return Pair{square(0, 0, 10), shape(Path::rect(5, 5, 10, 10), 0xFF000000, 0.02)}; }, true},
         {"zero alpha is not drawn",
          [](Stage&) {
              auto b = square(5, 5, 10);
@@ -84,8 +84,10 @@ TEST(PixelOverlap, DrawnPixelsDecideWhereTheBoundsMeet) {
          false},
         {"transparent colour is not drawn", [](Stage&) { return Pair{square(0, 0, 10), square(5, 5, 10, 0x00FFFFFF)}; },
          false},
-        {"rotated bar misses the corner of its bounds", [](Stage&) { return Pair{diagonalBar(), square(0, 60, 8)}; }, false},
-        {"rotated bar crosses a square on its diagonal", [](Stage&) { return Pair{diagonalBar(), square(30, 30, 8)}; }, true},
+        {"rotated bar misses the corner of its bounds",
+         [](Stage&) { return Pair{diagonalBar(), square(0, 60, 8)}; }, false},
+        {"rotated bar crosses a square on its diagonal",
+         [](Stage&) { return Pair{diagonalBar(), square(30, 30, 8)}; }, true},
         {"scaled up, it reaches",
          [](Stage&) {
              auto a = square(0, 0, 10);

@@ -67,7 +67,8 @@ TEST(RenderRaster, RectDrawnColumnByColumnMatchesTheWholeDraw) {
             strip.pushClip({double(col), 0, 1, 6});
             strip.fillPath(Path::rect(r.x, r.y, r.width, r.height), kIdentity, 0xFF00FF00, 1);
             for (int y = 0; y < 6; ++y)
-                ASSERT_EQ(strip.pixels().at(col, y), whole.pixels().at(col, y)) << r.x << " col " << col << " row " << y;
+                ASSERT_EQ(strip.pixels().at(col, y), whole.pixels().at(col, y))
+                    << r.x << " col " << col << " row " << y;
         }
     }
 }

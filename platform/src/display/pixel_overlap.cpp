@@ -141,7 +141,8 @@ bool bothMarked(const Marks& a, const Marks& b, const PixelRect& area) {
         const Argb* pa = a.row(area.l, y);
         const Argb* pb = b.row(area.l, y);
         std::uint32_t both = 0;
-        for (int i = 0, n = area.r - area.l; i < n; ++i) both |= std::uint32_t(pa[i] >> 24 != 0) & std::uint32_t(pb[i] >> 24 != 0);
+        for (int i = 0, n = area.r - area.l; i < n; ++i)
+            both |= std::uint32_t(pa[i] >> 24 != 0) & std::uint32_t(pb[i] >> 24 != 0);
         if (both) return true;
     }
     return false;
