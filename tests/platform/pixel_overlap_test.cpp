@@ -11,22 +11,35 @@
 #include "pg/display/stage.hpp"
 #include "pg/raster/canvas.hpp"
 
-// Counts the allocations made while counting is on, for the test that games may run the pixel
-// overlap test every frame without allocating.
+// Counts the allocations made while counting is on: games run the pixel overlap test every
+// frame, and once warm it must not allocate. Every plain form of new and delete is replaced, so
+// that each block is freed by the match of what made it (a sanitizer's forms would not pair with
+// these).
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
-}  // namespace
 
-// The replacements pair malloc with free; the compiler cannot see that they replace the pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
+void* counted(std::size_t n) noexcept {
     if (counting) ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    return std::malloc(n ? n : 1);
+}
+void* countedOrThrow(std::size_t n) {
+    if (void* p = counted(n)) return p;
     throw std::bad_alloc();
 }
+}  // namespace
+
+void* operator new(std::size_t n) { return countedOrThrow(n); }
+void* operator new[](std::size_t n) { return countedOrThrow(n); }
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted(n); }
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 using namespace pg;
 
