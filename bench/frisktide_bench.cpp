@@ -16,6 +16,7 @@ namespace {
 // and the level runs to its time over.
 void playWholeLevel(pgtest::Harness& h, fkt_test::Player& p) {
     auto sign = p.find("Level1.hintvisible");
+    auto boyfriend = p.clip("Level1.beachBoy_mc");
     auto hint = p.find("Level1.hint_mc");
     h.press(*hint);
     h.release(*hint);
@@ -24,7 +25,7 @@ void playWholeLevel(pgtest::Harness& h, fkt_test::Player& p) {
     h.moveTo(x, y);
     bool holding = false;
     while (p.level() == "Level1") {
-        const bool safe = !sign->visible() && p.clip("Level1.beachBoy_mc")->frame() < 120;
+        const bool safe = !sign->visible() && boyfriend->frame() < 120;
         if (holding && !safe) h.releaseAt(x, y);
         if (!holding && safe) h.pressAt(x, y);
         holding = safe;

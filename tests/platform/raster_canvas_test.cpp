@@ -55,6 +55,24 @@ TEST(RenderRaster, RectFastPathAgreesWithScanlineFill) {
     EXPECT_NEAR(alphaAt(fast, 10, 4), 204 * 0.275, 1);   // the top row covers y 4.725..5
 }
 
+// A clip as narrow as one column (a redrawn strip, an overlap test's meeting area) leaves each
+// column of a rectangle as the whole draw makes it, partly covered edge columns included.
+TEST(RenderRaster, RectDrawnColumnByColumnMatchesTheWholeDraw) {
+    for (Rect r : {Rect{2.5, 1, 6.25, 3}, Rect{3.3, 1.5, 0.4, 2}, Rect{3, 1, 0.4, 2}, Rect{1, 1, 7, 2}}) {
+        RasterCanvas whole(12, 6);
+        whole.fillPath(Path::rect(r.x, r.y, r.width, r.height), kIdentity, 0xFF00FF00, 1);
+        EXPECT_NEAR(coverage(whole), r.width * r.height, 0.05) << r.x << "," << r.width;
+        for (int col = 0; col < 12; ++col) {
+            RasterCanvas strip(12, 6);
+            strip.pushClip({double(col), 0, 1, 6});
+            strip.fillPath(Path::rect(r.x, r.y, r.width, r.height), kIdentity, 0xFF00FF00, 1);
+            for (int y = 0; y < 6; ++y)
+                ASSERT_EQ(strip.pixels().at(col, y), whole.pixels().at(col, y))
+                    << r.x << " col " << col << " row " << y;
+        }
+    }
+}
+
 TEST(RenderRaster, EllipseCoverageMatchesItsArea) {
     RasterCanvas c(40, 40);
     c.fillPath(Path::ellipse(20, 20, 12, 7), kIdentity, 0xFFFF0000, 1);

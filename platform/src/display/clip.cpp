@@ -210,7 +210,7 @@ void Clip::updateChildren(int frame) {
             child->placement_ = int(i);
             slot.node = child;
             slot.active = true;
-            if (auto c = std::dynamic_pointer_cast<Clip>(child)) fresh_.push_back(c);
+            if (Clip* c = child->asClip()) fresh_.push_back(std::shared_ptr<Clip>(child, c));
         }
     }
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "pg/display/stage.hpp"
-#include "pg/raster/raster_canvas.hpp"
+#include "pixel_overlap.hpp"
 
 namespace pg {
 
@@ -56,11 +56,13 @@ bool Drawing::contains(Point p) const {
 Node::Node() = default;
 Node::~Node() {
     if (extras_ && extras_->mask && extras_->mask->maskOf_ == this) extras_->mask->maskOf_ = nullptr;
+    forgetMarks(*this);
 }
 
 void Node::changed() {
     dirty_ = true;
     for (Node* n = this; n; n = n->parent_) {
+        ++n->changes_;
         if (n != this) n->dirtyBelow_ = true;
         // What a mask covers is what its masked node shows (a marked one is redrawn anyway,
         // which also ends the walk when a node lies inside its own mask).
@@ -99,7 +101,7 @@ Matrix Node::localMatrix() const {
 
 Matrix Node::stageMatrix() const {
     Matrix m = localMatrix();
-    for (const Node* p = parent_; p && !dynamic_cast<const Stage*>(p); p = p->parent_) m = p->localMatrix() * m;
+    for (Node* p = parent_; p && !p->asStage(); p = p->parent_) m = p->localMatrix() * m;
     return m;
 }
 
@@ -132,9 +134,9 @@ void Node::setHeight(double h) {
 }
 
 Stage* Node::stage() const {
-    const Node* n = this;
+    Node* n = const_cast<Node*>(this);
     while (n->parent_) n = n->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(n));
+    return n->asStage();
 }
 
 const Node* Node::topmost() const {
@@ -206,62 +208,7 @@ void Node::endDrag() {
 
 bool Node::overlaps(const Node& other) const { return bounds(nullptr).intersects(other.bounds(nullptr)); }
 
-namespace {
-// The two canvases of the pixel overlap test, kept with their buffers (and their recorded
-// outlines) from one test to the next: games run the test every frame.
-struct OverlapScratch {
-    PixelBuffer a, b;
-    RasterCanvas ca{a}, cb{b};
-
-    OverlapScratch() {
-        ca.setMarksShapes(true);   // only whether a pixel is drawn counts
-        cb.setMarksShapes(true);
-    }
-    static OverlapScratch& get() {
-        static OverlapScratch* s = new OverlapScratch();   // never destroyed, like the runtime
-        return *s;
-    }
-    void resize(int w, int h) {
-        for (PixelBuffer* p : {&a, &b}) {
-            p->width = w;
-            p->height = h;
-            p->pixels.resize(std::size_t(w) * std::size_t(h));
-        }
-        ca.clear(0);
-        cb.clear(0);
-    }
-};
-
-// Whether some pixel is drawn (not transparent) in both; in blocks, without a branch per pixel.
-bool bothDrawn(const std::vector<Argb>& a, const std::vector<Argb>& b) {
-    constexpr std::size_t kBlock = 256;
-    for (std::size_t at = 0; at < a.size(); at += kBlock) {
-        const std::size_t end = std::min(a.size(), at + kBlock);
-        std::uint32_t both = 0;
-        for (std::size_t i = at; i < end; ++i) both |= std::uint32_t(a[i] >> 24 != 0) & std::uint32_t(b[i] >> 24 != 0);
-        if (both) return true;
-    }
-    return false;
-}
-}  // namespace
-
-bool Node::overlapsPixels(const Node& other) const {
-    Rect a = bounds(nullptr), b = other.bounds(nullptr);
-    Rect area = a.intersection(b);
-    if (area.empty()) return false;
-    int x0 = int(std::floor(area.x)), y0 = int(std::floor(area.y));
-    int w = int(std::ceil(area.right())) - x0, h = int(std::ceil(area.bottom())) - y0;
-    if (w <= 0 || h <= 0) return false;
-    OverlapScratch& s = OverlapScratch::get();
-    s.resize(w, h);
-    Matrix shift = Matrix::translation(-x0, -y0);
-    // Each object is drawn as it stands on the stage, ignoring the visibility of its ancestors.
-    Matrix pa = parent_ ? parent_->stageMatrix() : Matrix{};
-    Matrix pb = other.parent_ ? other.parent_->stageMatrix() : Matrix{};
-    render(s.ca, shift * pa, 1);
-    other.render(s.cb, shift * pb, 1);
-    return bothDrawn(s.a.pixels, s.b.pixels);
-}
+bool Node::overlapsPixels(const Node& other) const { return pixelsOverlap(*this, other); }
 
 bool Node::hitsStagePoint(double sx, double sy, bool exact) const {
     if (!exact) return bounds(nullptr).contains(sx, sy);
@@ -421,6 +368,7 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
         for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
     }
     child->parent_ = nullptr;
+    for (Node* n = this; n; n = n->parent_) ++n->changes_;
     return child;
 }
 
@@ -444,7 +392,7 @@ std::shared_ptr<Node> Container::child(std::string_view path) const {
     for (auto& c : children()) {
         if (c->name() != head) continue;
         if (dot == std::string_view::npos) return c;
-        if (auto* box = dynamic_cast<Container*>(c.get())) return box->child(path.substr(dot + 1));
+        if (auto* box = c->asContainer()) return box->child(path.substr(dot + 1));
         return nullptr;
     }
     return nullptr;
@@ -524,7 +472,7 @@ void notifyStage(Node& n, bool joined) {
     auto hold = n.selfPtr();
     Event e(joined ? events::joinedStage : events::leftStage);
     n.emit(e);
-    if (auto* box = dynamic_cast<Container*>(&n)) {
+    if (auto* box = n.asContainer()) {
         std::vector<std::shared_ptr<Node>> kids(box->children().begin(), box->children().end());
         for (auto& k : kids) notifyStage(*k, joined);
     }

@@ -42,7 +42,8 @@ IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t
         return std::clamp(std::min(hi, i + 1.0) - std::max(lo, double(i)), 0.0, 1.0);
     };
     // Columns [innerL, innerR) are covered across their whole width; the rest are the two
-    // edge columns, partly covered.
+    // edge columns, partly covered. A rectangle within one column has only the left one
+    // (innerR is clamped to innerL past it), so each edge column is drawn once.
     const int innerL = std::clamp(ceilInt(clampCoord(r.x)), box.l, box.r);
     const int innerR = std::clamp(floorInt(clampCoord(r.right())), innerL, box.r);
     const double fxL = overlap(r.x, r.right(), box.l), fxR = overlap(r.x, r.right(), box.r - 1);
@@ -55,7 +56,7 @@ IRect fillRect(PixelBuffer& dst, const Rect& r, const IRect& clip, std::uint32_t
         };
         if (innerL > box.l) blend(box.l, 1, std::uint32_t(ay * fxL + 0.5));
         blend(innerL, innerR - innerL, std::uint32_t(ay + 0.5));
-        if (innerR < box.r && box.r - 1 != box.l) blend(box.r - 1, 1, std::uint32_t(ay * fxR + 0.5));
+        if (innerR < box.r) blend(box.r - 1, 1, std::uint32_t(ay * fxR + 0.5));
     }
     return box;
 }

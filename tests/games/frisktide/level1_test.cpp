@@ -359,6 +359,14 @@ TEST_F(Beach, TheHintPanelHidesAfterItsDelaysOrWhenThePointerTouchesTheZone) {
     EXPECT_EQ(partClip("panel_mc.txt")->frame(), 2);
     EXPECT_TRUE(countdownRuns());
     EXPECT_EQ(countdownCount(), count) << "a later press does not restart the countdown";
+
+    // Back on the zone after that showing: hidden and put back to off again.
+    h.release(*hint);
+    h.moveTo(at.x, at.y);
+    h.frames(1);
+    EXPECT_FALSE(p->visible());
+    EXPECT_EQ(partClip("panel_mc.btn_on")->frame(), 1);
+    EXPECT_EQ(partClip("panel_mc.txt")->frame(), 1);
 }
 
 TEST_F(Beach, PauseAndResumeFreezeTheSceneAndItsCountdown) {

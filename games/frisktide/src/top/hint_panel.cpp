@@ -24,6 +24,7 @@ void HintPanel::show() {
 }
 
 void HintPanel::showPlain() {
+    offLookOn_ = 0;
     cancelHide();
     panel_->setVisible(true);
 }
@@ -45,7 +46,9 @@ void HintPanel::choose(bool on) {
 void HintPanel::hideNow() {
     panel_->setVisible(false);
     int f = panel_->frame();
-    if (f < 1 || f > 11) return;
+    // The pointer rests on the zone for many frames: once put back, the switch stays so until
+    // the panel shows, changes its look or goes to another frame.
+    if (f < 1 || f > 11 || offLookOn_ == f) return;
     for (auto half : {"btn_on", "btn_off"}) {
         scene::setVisible(*panel_, half, true);
         markButton(panel_->child(half).get(), true);
@@ -53,11 +56,16 @@ void HintPanel::hideNow() {
     scene::showFrame(*panel_, "btn_on", 1);
     scene::showFrame(*panel_, "btn_off", 2);
     scene::showFrame(*panel_, "txt", 1);
+    offLookOn_ = f;
 }
 
-void HintPanel::goTo(std::string_view label) { panel_->showFrame(label); }
+void HintPanel::goTo(std::string_view label) {
+    offLookOn_ = 0;
+    panel_->showFrame(label);
+}
 
 void HintPanel::setLook(bool on) {
+    offLookOn_ = 0;
     scene::showFrame(*panel_, "txt", on ? 2 : 1);
     scene::showFrame(*panel_, "btn_on", on ? 2 : 1);
     scene::showFrame(*panel_, "btn_off", on ? 1 : 2);

@@ -47,6 +47,7 @@ private:
     void cancelHide();
     std::shared_ptr<pg::Clip> panel_;
     bool on_ = false;
+    int offLookOn_ = 0;   // the frame hideNow last put the switch back on; 0 when changed since
     pg::Runtime::TaskId pending_ = 0;
 };
 

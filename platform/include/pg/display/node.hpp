@@ -9,12 +9,14 @@
 // Coordinates: every node has a position, scale, rotation (degrees) and alpha relative to its
 // parent. "Stage space" is the stage's authored coordinate space; the stage maps it to the
 // window through its scale mode.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "pg/base/geom.hpp"
@@ -109,6 +111,7 @@ public:
     // Cheap kind checks for the per-frame walks.
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    virtual Stage* asStage() { return nullptr; }
 
     // Taking the drawing to change it marks the node for redrawing.
     Drawing& drawing() { changed(); return drawing_; }
@@ -134,6 +137,9 @@ public:
     bool overlaps(const Node& other) const;
     // Drawn pixels intersect (bounds first, then both subtrees rendered at full resolution).
     bool overlapsPixels(const Node& other) const;
+    // Goes up with every change in the subtree that can alter its pixels or bounds, its own
+    // transform included (it wraps; only equality means anything).
+    std::uint32_t changeCount() const { return changes_; }
     // A stage point within the bounds, or (exact) on drawn content of the subtree.
     bool hitsStagePoint(double sx, double sy, bool exact) const;
 
@@ -211,6 +217,7 @@ private:
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
+    std::uint32_t changes_ = 0;
     std::string name_;
     friend void dragMove(Stage&, Point);
 };
@@ -234,7 +241,17 @@ public:
     std::shared_ptr<Node> child(std::string_view nameOrPath) const;
     template <class T>
     std::shared_ptr<T> get(std::string_view nameOrPath) const {
-        return std::dynamic_pointer_cast<T>(child(nameOrPath));
+        auto n = child(nameOrPath);
+        // Scripts look clips up by name every frame: the kind check spares them a dynamic cast.
+        if constexpr (std::is_same_v<T, Clip>) {
+            Clip* c = n ? n->asClip() : nullptr;
+            return c ? std::shared_ptr<Clip>(std::move(n), c) : nullptr;
+        } else if constexpr (std::is_same_v<T, Container>) {
+            Container* c = n ? n->asContainer() : nullptr;
+            return c ? std::shared_ptr<Container>(std::move(n), c) : nullptr;
+        } else {
+            return std::dynamic_pointer_cast<T>(std::move(n));
+        }
     }
     int indexOf(const Node* child) const;   // -1 when not a child
     void setChildIndex(const Node* child, std::size_t index);

@@ -109,6 +109,7 @@ public:
     Node* dragged() const;
 
     Emitter* eventParent() const override { return nullptr; }
+    Stage* asStage() override { return this; }
     // Drops pointer, hover, focus and drag references to objects that no longer exist.
     void forgetDeadReferences();
 
