@@ -28,6 +28,7 @@ namespace pg {
 class Container;
 class Clip;
 class Stage;
+class DrawList;
 
 // Vector content of a node: filled or stroked outlines in the node's own space. Copies share
 // their items until one of them changes (every instance of a symbol draws the one outline).
@@ -46,6 +47,7 @@ struct Drawing {
     std::span<const Item> items() const { return items_ ? std::span<const Item>(*items_) : std::span<const Item>(); }
     Rect bounds() const;
     bool contains(Point p) const;   // inside a filled item, or within half a line of a stroke's box
+    void draw(Canvas& canvas, const Matrix& m, double alpha) const;
 
 private:
     std::vector<Item>& own();
@@ -160,6 +162,9 @@ public:
     // Marks the node for redrawing: the area it was last drawn in and the one it will be drawn
     // in next. Every change that can alter its pixels comes through here.
     void changed();
+    // Counts the changes to all nodes anywhere (marks, children leaving, masks let go): while it
+    // stands still, every tree draws the same calls as before.
+    static std::uint64_t revision() { return revision_; }
 
 protected:
     virtual void drawContent(Canvas& canvas, const Matrix& m, double alpha) const;
@@ -178,15 +183,21 @@ protected:
     }
     // The device rectangle the mask clips to, for this node drawn under parentToDevice.
     Rect maskClip(const Matrix& parentToDevice) const;
-    virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {}
     virtual Rect childrenBounds(const Matrix& m) const { return {}; }
 
     friend class Container;
     friend class Clip;
     friend class Stage;
     friend struct DamageAccess;
+    friend class DrawList;
 
 private:
+    // The draw walk of render, over a sink that either draws on a canvas or records the calls.
+    struct CanvasSink;
+    template <class Sink>
+    void paint(Sink& sink, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const;
+
+    static std::uint64_t revision_;
     // What every frame's walk reads comes first, so that it shares the node's first lines.
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
@@ -274,7 +285,6 @@ public:
     Container* asContainer() override { return this; }
 
 protected:
-    void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const override;
     Rect childrenBounds(const Matrix& m) const override;
     // Timeline insertion keeps code-added children where they are.
     void insertChild(std::shared_ptr<Node> child, std::size_t index);

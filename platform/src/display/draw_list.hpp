@@ -1,0 +1,41 @@
+#pragma once
+// The calls a full redraw of the stage's children makes, kept from one redraw to the next: while
+// no node anywhere changed (Node::revision) and the stage maps to the window the same way, the
+// next redraw replays them instead of walking the tree again.
+#include <cstdint>
+#include <vector>
+
+#include "pg/base/geom.hpp"
+#include "pg/display/node.hpp"
+
+namespace pg {
+
+class DrawList {
+public:
+    bool current(const Matrix& toWindow) const { return built_ && revision_ == Node::revision() && toWindow_ == toWindow; }
+    void build(const Stage& stage, const Matrix& toWindow);
+    void replay(Canvas& canvas) const;
+
+    // The walk's sink (Node::paint).
+    void pushClip(const Rect& r);
+    void popClip() { ops_.push_back({Op::PopClip}); }
+    void pushLayer() { ops_.push_back({Op::PushLayer}); }
+    void popLayer(const GlowFilter* glow) { ops_.push_back({Op::PopLayer, glow}); }
+    void content(const Node& n, const Matrix& m, double alpha);
+
+private:
+    struct Op {
+        enum Kind : std::uint8_t { Items, Content, PushClip, PopClip, PushLayer, PopLayer } kind;
+        const void* what = nullptr;   // Content: the node; PopLayer: its glow
+        Drawing drawing{};            // Items: shares the node's outlines
+        Matrix m{};
+        double alpha = 1;
+    };
+    std::vector<Op> ops_;
+    std::vector<Rect> clips_;   // of the PushClip ops, in order
+    bool built_ = false;
+    std::uint64_t revision_ = 0;
+    Matrix toWindow_{};
+};
+
+}  // namespace pg
