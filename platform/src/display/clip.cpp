@@ -34,6 +34,9 @@ Clip::~Clip() = default;
 
 void Clip::build() {
     if (!def_) return;
+    still_ = std::all_of(def_->children.begin(), def_->children.end(), [this](const Placement& p) {
+        return p.first <= 1 && p.last >= def_->frames && p.keys.size() <= 1;
+    });
     slots_.resize(def_->children.size());
     updateChildren(1);
 }
@@ -100,8 +103,15 @@ void Clip::jump(int frame, bool play) {
 
 void Clip::advance() {
     if (frameCount() <= 1) return;
+    const int next = frame_ == frameCount() ? 1 : frame_ + 1;
+    if (still_ && scripts_.empty() && fresh_.empty()) {
+        // Nothing to place and no script to run: arriving is taking the number.
+        frame_ = next;
+        pending_ = false;
+        return;
+    }
     auto hold = weak_from_this().lock();
-    arrive(frame_ == frameCount() ? 1 : frame_ + 1);
+    arrive(next);
 }
 
 void Clip::arrive(int frame) {

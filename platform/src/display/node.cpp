@@ -417,6 +417,7 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         putAt(head_ + index, child);
     }
     child->parent_ = this;
+    if (child->asContainer()) ++boxes_;
     // Drawn nowhere yet: only where it will be.
     child->drawn_ = {};
     child->dirty_ = false;
@@ -453,6 +454,7 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
         for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
     }
     child->parent_ = nullptr;
+    if (child->asContainer()) --boxes_;
     return child;
 }
 

@@ -118,7 +118,7 @@ void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared
         if (c->playing() && c->bornFrame() != frame) c->advance();
     }
     Container* box = n.asContainer();
-    if (!box || box->childCount() == 0) return;
+    if (!box || box->containerCount() == 0) return;
     if (buffers.size() <= depth) buffers.resize(depth + 1);
     auto& copy = buffers[depth];
     {
@@ -135,18 +135,22 @@ void Runtime::tickFrame() {
     auto hold = stage_;
     advanceTree(stage(), frames_, walkBuffers_, 0);
     flushScripts();
-    // Listeners added during the dispatch wait for the next frame; removed ones are skipped.
-    std::vector<FrameEntry> listeners;
-    std::swap(listeners, frameSnapshot_);
-    listeners.clear();
-    for (auto& f : frameListeners_)
-        if (f.listener) listeners.push_back(f);
-    for (auto& f : listeners) {
-        Emitter::deliverFrame(f.emitter, f.listener);
+    // In place, over the entries there were at the start: one added meanwhile waits for the next
+    // frame; one removed meanwhile is skipped, its entry left where it is and the listener kept
+    // alive until the dispatch ends (it may be the one running).
+    ++frameDispatch_;
+    for (std::size_t i = 0, n = frameListeners_.size(); i < n && i < frameListeners_.size(); ++i) {
+        const FrameEntry& f = frameListeners_[i];
+        // deliverFrame takes the listener before it calls anything that could move the entry.
+        if (f.listener) Emitter::deliverFrame(f.emitter, f.listener);
         flushScripts();
     }
-    listeners.clear();
-    std::swap(listeners, frameSnapshot_);
+    if (--frameDispatch_ == 0) {
+        auto dropped = std::move(frameDropped_);
+        frameDropped_.clear();
+        dropped.clear();
+        compactFrameListeners();
+    }
     if (renderHook_) renderHook_();
 }
 
@@ -171,8 +175,16 @@ void Runtime::removeFrameListener(std::uint64_t number) {
     auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), number,
                                [](const FrameEntry& f, std::uint64_t n) { return f.number < n; });
     if (it == frameListeners_.end() || it->number != number || !it->listener) return;
-    it->listener.reset();
-    if (++frameGaps_ * 2 < frameListeners_.size()) return;
+    if (frameDispatch_)
+        frameDropped_.push_back(std::move(it->listener));
+    else
+        it->listener.reset();
+    ++frameGaps_;
+    compactFrameListeners();
+}
+
+void Runtime::compactFrameListeners() {
+    if (frameDispatch_ || frameGaps_ * 2 < frameListeners_.size()) return;
     std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
     frameGaps_ = 0;
 }

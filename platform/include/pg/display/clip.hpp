@@ -78,6 +78,7 @@ private:
     int frame_ = 1;
     bool playing_ = true;
     bool pending_ = true;
+    bool still_ = false;   // every frame shows the same children, placed the same
     std::int64_t born_ = 0;
     std::map<int, std::function<void()>> scripts_;
     struct Slot {

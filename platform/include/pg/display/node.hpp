@@ -240,6 +240,8 @@ public:
     void removeAllChildren();
 
     std::size_t childCount() const { return kids_.size() - head_; }
+    // How many children are containers themselves (walks that only look for clips stop here).
+    std::size_t containerCount() const { return boxes_; }
     std::shared_ptr<Node> childAt(std::size_t i) const;
     // The first child of that name, or, for "a.b.c", the path of names below this container.
     std::shared_ptr<Node> child(std::string_view nameOrPath) const;
@@ -303,6 +305,7 @@ private:
     std::vector<std::shared_ptr<Node>> kids_;
     std::size_t head_ = 0;
     std::vector<std::shared_ptr<Node>>* walk_ = nullptr;
+    std::uint32_t boxes_ = 0;
     bool childrenTakePresses_ = true;
 };
 
