@@ -87,10 +87,12 @@ void Clip::stepBack() { jump(std::max(frame_ - 1, 1), false); }
 
 void Clip::onFrame(int frame, std::function<void()> script) {
     if (frame < 1 || frame > frameCount()) return;
-    if (script)
-        scripts_[frame] = std::move(script);
-    else
-        scripts_.erase(frame);
+    if (script) {
+        if (!scripts_) scripts_ = std::make_unique<std::map<int, std::function<void()>>>();
+        (*scripts_)[frame] = std::move(script);
+    } else if (scripts_) {
+        scripts_->erase(frame);
+    }
 }
 
 void Clip::jump(int frame, bool play) {
@@ -104,7 +106,7 @@ void Clip::jump(int frame, bool play) {
 void Clip::advance() {
     if (frameCount() <= 1) return;
     const int next = frame_ == frameCount() ? 1 : frame_ + 1;
-    if (still_ && scripts_.empty() && fresh_.empty()) {
+    if (still_ && (!scripts_ || scripts_->empty()) && fresh_.empty()) {
         // Nothing to place and no script to run: arriving is taking the number.
         frame_ = next;
         pending_ = false;
@@ -146,8 +148,9 @@ void Clip::runFresh() {
 }
 
 void Clip::runScript(int frame) {
-    auto it = scripts_.find(frame);
-    if (it == scripts_.end()) return;
+    if (!scripts_) return;
+    auto it = scripts_->find(frame);
+    if (it == scripts_->end()) return;
     auto script = it->second;   // the script may replace itself
     Domain::Scope scope(*domain_);
     try {
@@ -189,7 +192,7 @@ void Clip::updateChildren(int frame) {
         if (slot.active && !inSpan) {
             auto node = slot.node.lock();
             slot = {};
-            if (node && node->parent() == this && node->placedBy_ == this) removeChild(node.get());
+            if (node && node->parent() == this && node->placement_ >= 0) removeChild(node.get());
         } else if (slot.active && inSpan) {
             // A child standing still on its span needs no look at all (most of them, each frame).
             if (p.keys.size() <= 1) continue;
@@ -208,16 +211,16 @@ void Clip::updateChildren(int frame) {
             const auto& kids = children();
             for (std::size_t j = 0; j < kids.size(); ++j) {
                 const Node* c = kids[j].get();
-                if (c->placedBy_ != this) continue;
+                if (c->placement_ < 0) continue;
                 if (c->placement_ > int(i)) {
                     index = j;
                     break;
                 }
                 index = j + 1;
             }
-            insertChild(child, index);
-            child->placedBy_ = this;
+            // Marked before it joins: a handler that moves it elsewhere unmarks it.
             child->placement_ = int(i);
+            insertChild(child, index);
             slot.node = child;
             slot.active = true;
             if (auto c = std::dynamic_pointer_cast<Clip>(child)) fresh_.push_back(c);

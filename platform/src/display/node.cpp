@@ -166,6 +166,15 @@ void Node::removeFromParent() {
 
 Emitter* Node::eventParent() const { return parent_; }
 
+const std::string& Node::name() const {
+    static const std::string none;
+    return extras_ ? extras_->name : none;
+}
+
+void Node::setName(std::string n) {
+    if (!n.empty() || extras_) extras().name = std::move(n);
+}
+
 Node::Extras& Node::extras() {
     if (!extras_) extras_ = std::make_unique<Extras>();
     return *extras_;
@@ -386,14 +395,13 @@ std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::si
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     // A child added by code is no longer the timeline's.
-    child->placedBy_ = nullptr;
     child->placement_ = -1;
     insertChild(child, std::min(index, childCount()));
     return child;
 }
 
 void Container::putAt(std::size_t slot, std::shared_ptr<Node> child) {
-    child->slot_ = slot;
+    child->slot_ = std::uint32_t(slot);
     kids_[slot] = std::move(child);
 }
 
@@ -405,7 +413,7 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         // Make room at the front, as much as there are children.
         kids_.insert(kids_.begin(), n + 1, nullptr);
         head_ = n + 1;
-        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = std::uint32_t(s);
     }
     if (index < n / 2) {
         --head_;
@@ -451,7 +459,7 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     if (head_ > 2 * childCount() + 32 || head_ == kids_.size()) {   // give back room nobody uses
         kids_.erase(kids_.begin(), kids_.begin() + std::ptrdiff_t(head_));
         head_ = 0;
-        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = std::uint32_t(s);
     }
     child->parent_ = nullptr;
     if (child->asContainer()) --boxes_;

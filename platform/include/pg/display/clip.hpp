@@ -80,7 +80,8 @@ private:
     bool pending_ = true;
     bool still_ = false;   // every frame shows the same children, placed the same
     std::int64_t born_ = 0;
-    std::map<int, std::function<void()>> scripts_;
+    // By frame; made on first use (most clips have none).
+    std::unique_ptr<std::map<int, std::function<void()>>> scripts_;
     struct Slot {
         std::weak_ptr<Node> node;
         bool active = false;

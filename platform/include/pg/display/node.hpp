@@ -59,8 +59,8 @@ public:
     Node();
     ~Node() override;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const;
+    void setName(std::string n);
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -210,6 +210,7 @@ private:
     Node* maskOf_ = nullptr;   // set while this node serves as another's mask
     // What few nodes have, made on first use: a tree of thousands of clips stays small.
     struct Extras {
+        std::string name;
         std::optional<GlowFilter> glow;
         std::shared_ptr<Node> mask;
         Value props;
@@ -218,11 +219,9 @@ private:
     std::unique_ptr<Extras> extras_;
     Drawing drawing_;
     PixelRect drawn_;   // where the subtree was last drawn on the window
-    std::size_t slot_ = 0;   // where the parent keeps this child
-    // Set for children placed by a clip's timeline: which clip and which placement.
-    const Node* placedBy_ = nullptr;
+    std::uint32_t slot_ = 0;   // where the parent keeps this child
+    // For a child its parent's timeline placed: which placement; -1 for anything else.
     int placement_ = -1;
-    std::string name_;
     friend void dragMove(Stage&, Point);
 };
 
