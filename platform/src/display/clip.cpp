@@ -23,7 +23,7 @@ Clip::Clip() : Clip(static_cast<const SymbolDef*>(nullptr)) {}
 
 Clip::Clip(std::string_view symbol) : Clip(lookup(symbol)) {}
 
-Clip::Clip(const SymbolDef* def) : def_(def), domain_(&Domain::current()), born_(Runtime::get().frameCount()) {
+Clip::Clip(const SymbolDef* def) : def_(def), born_(Runtime::get().frameCount()), domain_(&Domain::current()) {
     if (def_ && def_->button) def_ = nullptr;
     // Queued before the children are built, so its script runs before theirs.
     Runtime::get().queueScript(this);

@@ -124,7 +124,7 @@ void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared
     {
         Container::Walk walk(*box, copy);
         for (std::size_t i = 0; Node* k = walk.at(i); ++i)
-            if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+            if (!walk.changed() || k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
     }
     copy.clear();
 }

@@ -275,6 +275,9 @@ public:
             if (copy.empty()) return i < box_.childCount() ? box_.kids_[box_.head_ + i].get() : nullptr;
             return i < copy.size() ? copy[i].get() : nullptr;
         }
+        // Whether the children changed since the walk began: until then, every node at() gives
+        // is still a child.
+        bool changed() const { return !box_.walk_->empty(); }
 
     private:
         Container& box_;
