@@ -152,8 +152,8 @@ TEST(Damage, RandomChangesRedrawnInPartLeaveTheWholeRedrawsPixels) {
     }
 }
 
-// A whole redraw replays the calls of the last one while nothing changed; each of these changes
-// must show in both kinds of redraw on a stage drawn before.
+// A whole redraw that repeats the last is kept and replayed while nothing changes; each of these
+// changes must show in both kinds of redraw on a stage drawn before.
 TEST(Damage, WholeRedrawsFollowChangesMadeBetweenThem) {
     struct Case {
         const char* name;
@@ -161,7 +161,7 @@ TEST(Damage, WholeRedrawsFollowChangesMadeBetweenThem) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](Stage&, auto&, auto&) {}},
-        {"move", [](Stage&, auto& masked, auto&) { masked->setX(5); }},
+        {"move", [](Stage&, auto& masked, auto&) { masked->setX(30); }},
         {"remove", [](Stage&, auto& masked, auto&) { masked->removeFromParent(); }},
         {"drop the masked node", [](Stage&, auto& masked, auto&) {
              masked->removeFromParent();
@@ -181,6 +181,7 @@ TEST(Damage, WholeRedrawsFollowChangesMadeBetweenThem) {
         RasterCanvas kept(kW, kH), whole(kW, kH);
         stage.renderChanges(kept);
         stage.renderTo(whole);
+        stage.renderTo(whole);   // the same again: now kept for replay
         c.change(stage, masked, mask);
         stage.renderChanges(kept);
         stage.renderTo(whole);

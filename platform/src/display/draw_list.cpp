@@ -7,13 +7,25 @@
 
 namespace pg {
 
+void DrawList::draw(const Stage& stage, const Matrix& toWindow, Canvas& canvas) {
+    const std::uint64_t now = Node::revision();
+    if (!drawn_ || revision_ != now || toWindow_ != toWindow) {
+        drawn_ = true;
+        built_ = false;
+        revision_ = now;
+        toWindow_ = toWindow;
+        for (auto& c : stage.children()) c->render(canvas, toWindow, 1, nullptr);
+        return;
+    }
+    if (!built_) build(stage, toWindow);
+    replay(canvas);
+}
+
 void DrawList::build(const Stage& stage, const Matrix& toWindow) {
     ops_.clear();
     clips_.clear();
     for (auto& c : stage.children()) c->paint(*this, toWindow, 1, nullptr);
     built_ = true;
-    revision_ = Node::revision();
-    toWindow_ = toWindow;
 }
 
 void DrawList::pushClip(const Rect& r) {

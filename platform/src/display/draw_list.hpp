@@ -1,7 +1,8 @@
 #pragma once
 // The calls a full redraw of the stage's children makes, kept from one redraw to the next: while
-// no node anywhere changed (Node::revision) and the stage maps to the window the same way, the
-// next redraw replays them instead of walking the tree again.
+// no node anywhere changed (Node::revision) and the stage maps to the window the same way, a
+// redraw replays them instead of walking the tree again. They are recorded only when a redraw
+// repeats the one before it, so a tree that changes every frame is walked as it always was.
 #include <cstdint>
 #include <vector>
 
@@ -12,9 +13,8 @@ namespace pg {
 
 class DrawList {
 public:
-    bool current(const Matrix& toWindow) const { return built_ && revision_ == Node::revision() && toWindow_ == toWindow; }
-    void build(const Stage& stage, const Matrix& toWindow);
-    void replay(Canvas& canvas) const;
+    // Draws the stage's children under toWindow.
+    void draw(const Stage& stage, const Matrix& toWindow, Canvas& canvas);
 
     // The walk's sink (Node::paint).
     void pushClip(const Rect& r);
@@ -24,6 +24,9 @@ public:
     void content(const Node& n, const Matrix& m, double alpha);
 
 private:
+    void build(const Stage& stage, const Matrix& toWindow);
+    void replay(Canvas& canvas) const;
+
     struct Op {
         enum Kind : std::uint8_t { Items, Content, PushClip, PopClip, PushLayer, PopLayer } kind;
         const void* what = nullptr;   // Content: the node; PopLayer: its glow
@@ -33,7 +36,8 @@ private:
     };
     std::vector<Op> ops_;
     std::vector<Rect> clips_;   // of the PushClip ops, in order
-    bool built_ = false;
+    bool drawn_ = false;   // revision_ and toWindow_ are those of the last redraw
+    bool built_ = false;   // ops_ hold it
     std::uint64_t revision_ = 0;
     Matrix toWindow_{};
 };

@@ -114,10 +114,9 @@ namespace {
 // children only when scripts change them during the walk (a deque: growing it deeper keeps the
 // outer levels valid).
 void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
-    if (Clip* c = n.asClip()) {
-        if (c->playing() && c->bornFrame() != frame) c->advance();
-    }
-    Container* box = n.asContainer();
+    Clip* c = n.asClip();
+    if (c && c->playing() && c->bornFrame() != frame) c->advance();
+    Container* box = c ? c : n.asContainer();
     if (!box || box->containerCount() == 0) return;
     if (buffers.size() <= depth) buffers.resize(depth + 1);
     auto& copy = buffers[depth];
@@ -143,7 +142,7 @@ void Runtime::tickFrame() {
         const FrameEntry& f = frameListeners_[i];
         // deliverFrame takes the listener before it calls anything that could move the entry.
         if (f.listener) Emitter::deliverFrame(f.emitter, f.listener);
-        flushScripts();
+        if (!scripts_.empty()) flushScripts();
     }
     if (--frameDispatch_ == 0) {
         auto dropped = std::move(frameDropped_);

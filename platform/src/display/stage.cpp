@@ -304,8 +304,7 @@ void Stage::draw(Canvas& canvas, const PixelRect* cull) const {
         for (auto& c : children()) c->render(canvas, m, 1, cull);
     } else {
         if (!drawList_) drawList_ = std::make_unique<DrawList>();
-        if (!drawList_->current(m)) drawList_->build(*this, m);
-        drawList_->replay(canvas);
+        drawList_->draw(*this, m, canvas);
     }
     canvas.popClip();
 }
