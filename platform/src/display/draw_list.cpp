@@ -10,8 +10,12 @@ namespace pg {
 void DrawList::draw(const Stage& stage, const Matrix& toWindow, Canvas& canvas) {
     const std::uint64_t now = Node::revision();
     if (!drawn_ || revision_ != now || toWindow_ != toWindow) {
+        if (built_) {   // let go of the outlines the old calls shared
+            ops_.clear();
+            clips_.clear();
+            built_ = false;
+        }
         drawn_ = true;
-        built_ = false;
         revision_ = now;
         toWindow_ = toWindow;
         for (auto& c : stage.children()) c->render(canvas, toWindow, 1, nullptr);
@@ -22,8 +26,6 @@ void DrawList::draw(const Stage& stage, const Matrix& toWindow, Canvas& canvas) 
 }
 
 void DrawList::build(const Stage& stage, const Matrix& toWindow) {
-    ops_.clear();
-    clips_.clear();
     for (auto& c : stage.children()) c->paint(*this, toWindow, 1, nullptr);
     built_ = true;
 }
