@@ -214,6 +214,8 @@ void Runtime::reset() {
     frames_ = 0;
     renderHook_ = nullptr;
     scripts_.clear();
+    if (frameDispatch_)   // a listener running now stays alive until its call returns
+        for (auto& f : frameListeners_) frameDropped_.push_back(std::move(f.listener));
     frameListeners_.clear();
     frameGaps_ = 0;
     stage_ = std::make_shared<Stage>();
