@@ -97,13 +97,16 @@ void TreeFrame(benchmark::State& state) {
     Scene scene(at);
     Runtime& rt = Runtime::get();
 
-    // The baseline must draw exactly what the tree draws, or the ratio means nothing.
-    rt.step();
+    // The baseline must draw exactly what the tree draws, or the ratio means nothing: on the
+    // first frame, which walks the tree, and on the next ones, which replay what it drew.
     RasterCanvas straight(kW, kH);
     drawStraight(straight, at);
-    if (straight.pixels().pixels != scene.canvas.pixels().pixels) {
-        state.SkipWithError("the straight drawing differs from the tree's");
-        return;
+    for (int i = 0; i < 3; ++i) {
+        rt.step();
+        if (straight.pixels().pixels != scene.canvas.pixels().pixels) {
+            state.SkipWithError("the straight drawing differs from the tree's");
+            return;
+        }
     }
     const int framesPerRound = at.size() >= 20000 ? 2 : at.size() >= 2000 ? 10 : 50;
     const int rounds = 15;

@@ -117,6 +117,26 @@ TEST_F(ClipTest, PlayingWrapsAndRerunsFrameOneStoppedAndSingleFrameClipsNeverRer
     EXPECT_EQ(runs, 1);
 }
 
+// A clip that shows the same children on every frame and has no script only counts its frames;
+// a script added later still runs on arriving at its frame, and the count goes on.
+TEST_F(ClipTest, StillClipsCountTheirFramesAndRunScriptsAddedLater) {
+    auto still = std::make_shared<Clip>("Child");
+    h.stage().addChild(still);
+    const auto shape = still->childAt(0);
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i) {
+        h.frames(1);
+        seen.push_back(still->frame());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{2, 3, 1, 2}));
+    still->onFrame(3, [] { trace.push_back("still:3"); });
+    h.frames(2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"still:3"}));
+    EXPECT_EQ(still->frame(), 1);
+    EXPECT_EQ(still->childAt(0), shape);
+    EXPECT_EQ(still->childCount(), 1u);
+}
+
 TEST_F(ClipTest, StepsStopAtBothEndsAndPlayFromRunsTheFrameAndPlaysOn) {
     auto c = std::make_shared<ChildClip>();   // three frames
     c->setName("c");

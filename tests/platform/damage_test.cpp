@@ -151,3 +151,44 @@ TEST(Damage, RandomChangesRedrawnInPartLeaveTheWholeRedrawsPixels) {
         }
     }
 }
+
+// A whole redraw that repeats the last is kept and replayed while nothing changes; each of these
+// changes must show in both kinds of redraw on a stage drawn before.
+TEST(Damage, WholeRedrawsFollowChangesMadeBetweenThem) {
+    struct Case {
+        const char* name;
+        std::function<void(Stage&, std::shared_ptr<Node>&, std::shared_ptr<Node>&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Stage&, auto&, auto&) {}},
+        {"move", [](Stage&, auto& masked, auto&) { masked->setX(30); }},
+        {"remove", [](Stage&, auto& masked, auto&) { masked->removeFromParent(); }},
+        {"drop the masked node", [](Stage&, auto& masked, auto&) {
+             masked->removeFromParent();
+             masked.reset();   // its mask is drawn again
+         }},
+        {"move the mask", [](Stage&, auto&, auto& mask) { mask->setPosition(30, 40); }},
+        {"window size", [](Stage& stage, auto&, auto&) { stage.setWindowSize(kW / 2, kH / 2); }},
+    };
+    for (const Case& c : cases) {
+        pgtest::Harness h{kW, kH};
+        Stage& stage = h.stage();
+        std::shared_ptr<Node> masked = pgtest::filledRect(10, 10, 80, 60, 0xFF20A040);
+        std::shared_ptr<Node> mask = pgtest::filledRect(20, 20, 30, 30, 0xFF0000FF);
+        stage.addChild(masked);
+        stage.addChild(mask);
+        masked->setMask(mask);
+        RasterCanvas kept(kW, kH), whole(kW, kH);
+        stage.renderChanges(kept);
+        stage.renderTo(whole);
+        stage.renderTo(whole);   // the same again: now kept for replay
+        c.change(stage, masked, mask);
+        stage.renderChanges(kept);
+        stage.renderTo(whole);
+        RasterCanvas fresh(kW, kH);   // every node walked: no earlier redraw to go by
+        stage.redrawAll();
+        stage.renderChanges(fresh);
+        EXPECT_EQ(firstDifference(whole.pixels(), fresh.pixels()), "") << c.name << ": whole redraw";
+        EXPECT_EQ(firstDifference(kept.pixels(), fresh.pixels()), "") << c.name << ": redraw of what changed";
+    }
+}

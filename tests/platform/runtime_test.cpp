@@ -125,6 +125,31 @@ TEST(Runtime, FrameListenersKeepTheirOrderThroughManyRemovals) {
     EXPECT_EQ(order, expected);
 }
 
+// A frame listener that unlistens itself, drops the last reference to its object and adds many
+// more listeners (the list grows under the dispatch) still finishes its call on live state; the
+// added ones wait for the next frame.
+TEST(Runtime, AFrameListenerMayRemoveItselfAndAddMoreWhileItRuns) {
+    pgtest::Harness h;
+    std::vector<std::string> calls;
+    std::vector<std::shared_ptr<Node>> added;
+    auto self = std::make_shared<Node>();
+    const std::string name(40, 's');   // held by the handler: gone if the handler were freed
+    self->listen(events::frame, Handler::token(self.get(), "f", [&, name](Event&) {
+        self->unlisten(events::frame, Handler::token(self.get(), "f", nullptr));
+        self.reset();
+        for (int i = 0; i < 100; ++i) {
+            added.push_back(std::make_shared<Node>());
+            added.back()->listen(events::frame, Handler::token(added.back().get(), "f", [&](Event&) { calls.push_back("added"); }));
+        }
+        calls.push_back(name);
+    }));
+    h.frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{name});
+    calls.clear();
+    h.frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>(100, "added"));
+}
+
 TEST(Runtime, DelayedCallsCancelAndNeverRunAfterTheirDomainEnds) {
     pgtest::Harness h;
     int runs = 0;

@@ -23,7 +23,7 @@ Clip::Clip() : Clip(static_cast<const SymbolDef*>(nullptr)) {}
 
 Clip::Clip(std::string_view symbol) : Clip(lookup(symbol)) {}
 
-Clip::Clip(const SymbolDef* def) : def_(def), domain_(&Domain::current()), born_(Runtime::get().frameCount()) {
+Clip::Clip(const SymbolDef* def) : def_(def), born_(Runtime::get().frameCount()), domain_(&Domain::current()) {
     if (def_ && def_->button) def_ = nullptr;
     // Queued before the children are built, so its script runs before theirs.
     Runtime::get().queueScript(this);
@@ -34,6 +34,9 @@ Clip::~Clip() = default;
 
 void Clip::build() {
     if (!def_) return;
+    still_ = std::all_of(def_->children.begin(), def_->children.end(), [this](const Placement& p) {
+        return p.first <= 1 && p.last >= def_->frames && p.keys.size() <= 1;
+    });
     slots_.resize(def_->children.size());
     updateChildren(1);
 }
@@ -84,10 +87,12 @@ void Clip::stepBack() { jump(std::max(frame_ - 1, 1), false); }
 
 void Clip::onFrame(int frame, std::function<void()> script) {
     if (frame < 1 || frame > frameCount()) return;
-    if (script)
-        scripts_[frame] = std::move(script);
-    else
-        scripts_.erase(frame);
+    if (script) {
+        if (!scripts_) scripts_ = std::make_unique<std::map<int, std::function<void()>>>();
+        (*scripts_)[frame] = std::move(script);
+    } else if (scripts_) {
+        scripts_->erase(frame);
+    }
 }
 
 void Clip::jump(int frame, bool play) {
@@ -100,8 +105,15 @@ void Clip::jump(int frame, bool play) {
 
 void Clip::advance() {
     if (frameCount() <= 1) return;
+    const int next = frame_ == frameCount() ? 1 : frame_ + 1;
+    if (still_ && (!scripts_ || scripts_->empty()) && fresh_.empty()) {
+        // Nothing to place and no script to run: arriving is taking the number.
+        frame_ = next;
+        pending_ = false;
+        return;
+    }
     auto hold = weak_from_this().lock();
-    arrive(frame_ == frameCount() ? 1 : frame_ + 1);
+    arrive(next);
 }
 
 void Clip::arrive(int frame) {
@@ -136,8 +148,9 @@ void Clip::runFresh() {
 }
 
 void Clip::runScript(int frame) {
-    auto it = scripts_.find(frame);
-    if (it == scripts_.end()) return;
+    if (!scripts_) return;
+    auto it = scripts_->find(frame);
+    if (it == scripts_->end()) return;
     auto script = it->second;   // the script may replace itself
     Domain::Scope scope(*domain_);
     try {
@@ -179,7 +192,7 @@ void Clip::updateChildren(int frame) {
         if (slot.active && !inSpan) {
             auto node = slot.node.lock();
             slot = {};
-            if (node && node->parent() == this && node->placedBy_ == this) removeChild(node.get());
+            if (node && node->parent() == this && node->placement_ >= 0) removeChild(node.get());
         } else if (slot.active && inSpan) {
             // A child standing still on its span needs no look at all (most of them, each frame).
             if (p.keys.size() <= 1) continue;
@@ -198,16 +211,16 @@ void Clip::updateChildren(int frame) {
             const auto& kids = children();
             for (std::size_t j = 0; j < kids.size(); ++j) {
                 const Node* c = kids[j].get();
-                if (c->placedBy_ != this) continue;
+                if (c->placement_ < 0) continue;
                 if (c->placement_ > int(i)) {
                     index = j;
                     break;
                 }
                 index = j + 1;
             }
-            insertChild(child, index);
-            child->placedBy_ = this;
+            // Marked before it joins: a handler that moves it elsewhere unmarks it.
             child->placement_ = int(i);
+            insertChild(child, index);
             slot.node = child;
             slot.active = true;
             if (Clip* c = child->asClip()) fresh_.push_back(std::shared_ptr<Clip>(child, c));

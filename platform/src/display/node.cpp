@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "pg/display/stage.hpp"
+#include "pg/raster/raster_canvas.hpp"
+#include "draw_list.hpp"
 #include "pixel_overlap.hpp"
 
 namespace pg {
@@ -36,6 +38,15 @@ Rect Drawing::bounds() const {
     return r;
 }
 
+void Drawing::draw(Canvas& canvas, const Matrix& m, double alpha) const {
+    for (auto& it : items()) {
+        if (it.lineWidth > 0)
+            canvas.strokePath(it.path, m, it.lineWidth, it.color, alpha * it.alpha);
+        else
+            canvas.fillPath(it.path, m, it.color, alpha * it.alpha);
+    }
+}
+
 bool Drawing::contains(Point p) const {
     for (auto& it : items()) {
         if (it.lineWidth > 0) {
@@ -53,13 +64,20 @@ bool Drawing::contains(Point p) const {
 
 // ---- Node ----
 
+std::uint64_t Node::revision_ = 0;
+
 Node::Node() = default;
 Node::~Node() {
-    if (extras_ && extras_->mask && extras_->mask->maskOf_ == this) extras_->mask->maskOf_ = nullptr;
+    if (extras_ && extras_->mask && extras_->mask->maskOf_ == this) {
+        // No longer a mask, it is drawn again.
+        extras_->mask->maskOf_ = nullptr;
+        extras_->mask->changed();
+    }
     forgetMarks(*this);
 }
 
 void Node::changed() {
+    ++revision_;
     dirty_ = true;
     for (Node* n = this; n; n = n->parent_) {
         ++n->changes_;
@@ -151,6 +169,15 @@ void Node::removeFromParent() {
 
 Emitter* Node::eventParent() const { return parent_; }
 
+const std::string& Node::name() const {
+    static const std::string none;
+    return extras_ ? extras_->name : none;
+}
+
+void Node::setName(std::string n) {
+    if (!n.empty() || extras_) extras().name = std::move(n);
+}
+
 Node::Extras& Node::extras() {
     if (!extras_) extras_ = std::make_unique<Extras>();
     return *extras_;
@@ -224,7 +251,18 @@ Rect Node::maskClip(const Matrix& parentToDevice) const {
     return toDevice.mapRect(mask.ownBounds());
 }
 
-void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
+// Draws what the walk meets.
+struct Node::CanvasSink {
+    Canvas& canvas;
+    void pushClip(const Rect& r) { canvas.pushClip(r); }
+    void popClip() { canvas.popClip(); }
+    void pushLayer() { canvas.pushLayer(); }
+    void popLayer(const GlowFilter* glow) { canvas.popLayer(glow, 1); }
+    void content(const Node& n, const Matrix& m, double alpha) { n.drawContent(canvas, m, alpha); }
+};
+
+template <class Sink>
+void Node::paint(Sink& sink, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
     if (!visible_ || maskOf_) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
@@ -232,30 +270,33 @@ void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlp
     Matrix m = parentToDevice * localMatrix();
     const Node* mask = extras_ ? extras_->mask.get() : nullptr;
     const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
-    if (mask) canvas.pushClip(maskClip(parentToDevice));
-    if (glow) canvas.pushLayer();
-    drawContent(canvas, m, a);
-    renderChildren(canvas, m, a, cull);
-    if (glow) canvas.popLayer(glow, 1);
-    if (mask) canvas.popClip();
+    if (mask) sink.pushClip(maskClip(parentToDevice));
+    if (glow) sink.pushLayer();
+    sink.content(*this, m, a);
+    if (auto* box = const_cast<Node*>(this)->asContainer())
+        for (auto& c : box->children()) c->paint(sink, m, a, cull);
+    if (glow) sink.popLayer(glow);
+    if (mask) sink.popClip();
+}
+
+template void Node::paint<DrawList>(DrawList&, const Matrix&, double, const PixelRect*) const;
+
+void Node::render(Canvas& canvas, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
+    CanvasSink sink{canvas};
+    paint(sink, parentToDevice, parentAlpha, cull);
 }
 
 void Node::renderOwn(Canvas& canvas, const Matrix& ownToDevice) const {
     const GlowFilter* glow = extras_ && extras_->glow ? &*extras_->glow : nullptr;
     if (glow) canvas.pushLayer();
     drawContent(canvas, ownToDevice, 1);
-    renderChildren(canvas, ownToDevice, 1, nullptr);
+    CanvasSink sink{canvas};
+    if (auto* box = const_cast<Node*>(this)->asContainer())
+        for (auto& c : box->children()) c->paint(sink, ownToDevice, 1, nullptr);
     if (glow) canvas.popLayer(glow, 1);
 }
 
-void Node::drawContent(Canvas& canvas, const Matrix& m, double alpha) const {
-    for (auto& it : drawing_.items()) {
-        if (it.lineWidth > 0)
-            canvas.strokePath(it.path, m, it.lineWidth, it.color, alpha * it.alpha);
-        else
-            canvas.fillPath(it.path, m, it.color, alpha * it.alpha);
-    }
-}
+void Node::drawContent(Canvas& canvas, const Matrix& m, double alpha) const { drawing_.draw(canvas, m, alpha); }
 
 Rect Node::contentBounds() const { return drawing_.bounds(); }
 bool Node::contentHit(Point local) const { return drawing_.contains(local); }
@@ -302,14 +343,13 @@ std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::si
     }
     if (child->parent_) child->parent_->removeChild(child.get());
     // A child added by code is no longer the timeline's.
-    child->placedBy_ = nullptr;
     child->placement_ = -1;
     insertChild(child, std::min(index, childCount()));
     return child;
 }
 
 void Container::putAt(std::size_t slot, std::shared_ptr<Node> child) {
-    child->slot_ = slot;
+    child->slot_ = std::uint32_t(slot);
     kids_[slot] = std::move(child);
 }
 
@@ -321,7 +361,7 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         // Make room at the front, as much as there are children.
         kids_.insert(kids_.begin(), n + 1, nullptr);
         head_ = n + 1;
-        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = std::uint32_t(s);
     }
     if (index < n / 2) {
         --head_;
@@ -333,6 +373,7 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         putAt(head_ + index, child);
     }
     child->parent_ = this;
+    if (child->asContainer()) ++boxes_;
     // Drawn nowhere yet: only where it will be.
     child->drawn_ = {};
     child->dirty_ = false;
@@ -353,6 +394,7 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     if (now < 0) return child;
     if (Stage* s = stage()) s->damage(child->drawn_);
     child->drawn_ = {};
+    ++revision_;
     keepForWalk();
     const auto i = std::size_t(now), n = childCount();
     if (i < n / 2) {
@@ -365,10 +407,11 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     if (head_ > 2 * childCount() + 32 || head_ == kids_.size()) {   // give back room nobody uses
         kids_.erase(kids_.begin(), kids_.begin() + std::ptrdiff_t(head_));
         head_ = 0;
-        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
+        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = std::uint32_t(s);
     }
     child->parent_ = nullptr;
     for (Node* n = this; n; n = n->parent_) ++n->changes_;
+    if (child->asContainer()) --boxes_;
     return child;
 }
 
@@ -426,10 +469,6 @@ bool Container::contains(const Node* n) const {
         if (p == this) return true;
     }
     return false;
-}
-
-void Container::renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {
-    for (auto& c : children()) c->render(canvas, m, alpha, cull);
 }
 
 Rect Container::childrenBounds(const Matrix& m) const {

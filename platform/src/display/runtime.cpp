@@ -114,17 +114,16 @@ namespace {
 // children only when scripts change them during the walk (a deque: growing it deeper keeps the
 // outer levels valid).
 void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
-    if (Clip* c = n.asClip()) {
-        if (c->playing() && c->bornFrame() != frame) c->advance();
-    }
-    Container* box = n.asContainer();
-    if (!box || box->childCount() == 0) return;
+    Clip* c = n.asClip();
+    if (c && c->playing() && c->bornFrame() != frame) c->advance();
+    Container* box = c ? c : n.asContainer();
+    if (!box || box->containerCount() == 0) return;
     if (buffers.size() <= depth) buffers.resize(depth + 1);
     auto& copy = buffers[depth];
     {
         Container::Walk walk(*box, copy);
         for (std::size_t i = 0; Node* k = walk.at(i); ++i)
-            if (k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+            if (!walk.changed() || k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
     }
     copy.clear();
 }
@@ -135,18 +134,22 @@ void Runtime::tickFrame() {
     auto hold = stage_;
     advanceTree(stage(), frames_, walkBuffers_, 0);
     flushScripts();
-    // Listeners added during the dispatch wait for the next frame; removed ones are skipped.
-    std::vector<FrameEntry> listeners;
-    std::swap(listeners, frameSnapshot_);
-    listeners.clear();
-    for (auto& f : frameListeners_)
-        if (f.listener) listeners.push_back(f);
-    for (auto& f : listeners) {
-        Emitter::deliverFrame(f.emitter, f.listener);
-        flushScripts();
+    // In place, over the entries there were at the start: one added meanwhile waits for the next
+    // frame; one removed meanwhile is skipped, its entry left where it is and the listener kept
+    // alive until the dispatch ends (it may be the one running).
+    ++frameDispatch_;
+    for (std::size_t i = 0, n = frameListeners_.size(); i < n && i < frameListeners_.size(); ++i) {
+        const FrameEntry& f = frameListeners_[i];
+        // deliverFrame takes the listener before it calls anything that could move the entry.
+        if (f.listener) Emitter::deliverFrame(f.emitter, f.listener);
+        if (!scripts_.empty()) flushScripts();
     }
-    listeners.clear();
-    std::swap(listeners, frameSnapshot_);
+    if (--frameDispatch_ == 0) {
+        auto dropped = std::move(frameDropped_);
+        frameDropped_.clear();
+        dropped.clear();
+        compactFrameListeners();
+    }
     if (renderHook_) renderHook_();
 }
 
@@ -171,8 +174,16 @@ void Runtime::removeFrameListener(std::uint64_t number) {
     auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), number,
                                [](const FrameEntry& f, std::uint64_t n) { return f.number < n; });
     if (it == frameListeners_.end() || it->number != number || !it->listener) return;
-    it->listener.reset();
-    if (++frameGaps_ * 2 < frameListeners_.size()) return;
+    if (frameDispatch_)
+        frameDropped_.push_back(std::move(it->listener));
+    else
+        it->listener.reset();
+    ++frameGaps_;
+    compactFrameListeners();
+}
+
+void Runtime::compactFrameListeners() {
+    if (frameDispatch_ || frameGaps_ * 2 < frameListeners_.size()) return;
     std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
     frameGaps_ = 0;
 }
@@ -203,6 +214,8 @@ void Runtime::reset() {
     frames_ = 0;
     renderHook_ = nullptr;
     scripts_.clear();
+    if (frameDispatch_)   // a listener running now stays alive until its call returns
+        for (auto& f : frameListeners_) frameDropped_.push_back(std::move(f.listener));
     frameListeners_.clear();
     frameGaps_ = 0;
     stage_ = std::make_shared<Stage>();

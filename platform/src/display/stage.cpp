@@ -6,6 +6,7 @@
 #include "pg/display/runtime.hpp"
 #include "pg/display/text_box.hpp"
 #include "damage.hpp"
+#include "draw_list.hpp"
 
 namespace pg {
 
@@ -299,7 +300,12 @@ void Stage::draw(Canvas& canvas, const PixelRect* cull) const {
     if (!hidden) canvas.clear(opaque ? color_ : 0xFF000000);
     canvas.pushClip(area);
     if (!opaque && !hidden) canvas.fillPath(Path::rect(0, 0, width_, height_), m, color_, 1);
-    for (auto& c : children()) c->render(canvas, m, 1, cull);
+    if (cull) {
+        for (auto& c : children()) c->render(canvas, m, 1, cull);
+    } else {
+        if (!drawList_) drawList_ = std::make_unique<DrawList>();
+        drawList_->draw(*this, m, canvas);
+    }
     canvas.popClip();
 }
 

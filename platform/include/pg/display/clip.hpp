@@ -73,19 +73,22 @@ private:
     void runScript(int frame);
     void runFresh();
 
+    // What the frame tick reads comes first.
     const SymbolDef* def_ = nullptr;
-    DomainRef domain_;
     int frame_ = 1;
     bool playing_ = true;
     bool pending_ = true;
+    bool still_ = false;   // every frame shows the same children, placed the same
     std::int64_t born_ = 0;
-    std::map<int, std::function<void()>> scripts_;
+    // By frame; made on first use (most clips have none).
+    std::unique_ptr<std::map<int, std::function<void()>>> scripts_;
+    std::vector<std::weak_ptr<Clip>> fresh_;
     struct Slot {
         std::weak_ptr<Node> node;
         bool active = false;
     };
     std::vector<Slot> slots_;
-    std::vector<std::weak_ptr<Clip>> fresh_;
+    DomainRef domain_;
 };
 
 }  // namespace pg

@@ -30,6 +30,7 @@ namespace pg {
 class Container;
 class Clip;
 class Stage;
+class DrawList;
 
 // Vector content of a node: filled or stroked outlines in the node's own space. Copies share
 // their items until one of them changes (every instance of a symbol draws the one outline).
@@ -48,6 +49,7 @@ struct Drawing {
     std::span<const Item> items() const { return items_ ? std::span<const Item>(*items_) : std::span<const Item>(); }
     Rect bounds() const;
     bool contains(Point p) const;   // inside a filled item, or within half a line of a stroke's box
+    void draw(Canvas& canvas, const Matrix& m, double alpha) const;
 
 private:
     std::vector<Item>& own();
@@ -59,8 +61,8 @@ public:
     Node();
     ~Node() override;
 
-    const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& name() const;
+    void setName(std::string n);
 
     double x() const { return x_; }
     double y() const { return y_; }
@@ -166,6 +168,9 @@ public:
     // Marks the node for redrawing: the area it was last drawn in and the one it will be drawn
     // in next. Every change that can alter its pixels comes through here.
     void changed();
+    // Counts the changes to all nodes anywhere (marks, children leaving, masks let go): while it
+    // stands still, every tree draws the same calls as before.
+    static std::uint64_t revision() { return revision_; }
 
 protected:
     virtual void drawContent(Canvas& canvas, const Matrix& m, double alpha) const;
@@ -184,15 +189,21 @@ protected:
     }
     // The device rectangle the mask clips to, for this node drawn under parentToDevice.
     Rect maskClip(const Matrix& parentToDevice) const;
-    virtual void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const {}
     virtual Rect childrenBounds(const Matrix& m) const { return {}; }
 
     friend class Container;
     friend class Clip;
     friend class Stage;
     friend struct DamageAccess;
+    friend class DrawList;
 
 private:
+    // The draw walk of render, over a sink that either draws on a canvas or records the calls.
+    struct CanvasSink;
+    template <class Sink>
+    void paint(Sink& sink, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const;
+
+    static std::uint64_t revision_;
     // What every frame's walk reads comes first, so that it shares the node's first lines.
     Container* parent_ = nullptr;
     double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
@@ -205,6 +216,7 @@ private:
     Node* maskOf_ = nullptr;   // set while this node serves as another's mask
     // What few nodes have, made on first use: a tree of thousands of clips stays small.
     struct Extras {
+        std::string name;
         std::optional<GlowFilter> glow;
         std::shared_ptr<Node> mask;
         Value props;
@@ -213,12 +225,10 @@ private:
     std::unique_ptr<Extras> extras_;
     Drawing drawing_;
     PixelRect drawn_;   // where the subtree was last drawn on the window
-    std::size_t slot_ = 0;   // where the parent keeps this child
-    // Set for children placed by a clip's timeline: which clip and which placement.
-    const Node* placedBy_ = nullptr;
+    std::uint32_t slot_ = 0;   // where the parent keeps this child
+    // For a child its parent's timeline placed: which placement; -1 for anything else.
     int placement_ = -1;
     std::uint32_t changes_ = 0;
-    std::string name_;
     friend void dragMove(Stage&, Point);
 };
 
@@ -236,6 +246,8 @@ public:
     void removeAllChildren();
 
     std::size_t childCount() const { return kids_.size() - head_; }
+    // How many children are containers themselves (walks that only look for clips stop here).
+    std::size_t containerCount() const { return boxes_; }
     std::shared_ptr<Node> childAt(std::size_t i) const;
     // The first child of that name, or, for "a.b.c", the path of names below this container.
     std::shared_ptr<Node> child(std::string_view nameOrPath) const;
@@ -280,6 +292,9 @@ public:
             if (copy.empty()) return i < box_.childCount() ? box_.kids_[box_.head_ + i].get() : nullptr;
             return i < copy.size() ? copy[i].get() : nullptr;
         }
+        // Whether the children changed since the walk began: until then, every node at() gives
+        // is still a child.
+        bool changed() const { return !box_.walk_->empty(); }
 
     private:
         Container& box_;
@@ -291,7 +306,6 @@ public:
     Container* asContainer() override { return this; }
 
 protected:
-    void renderChildren(Canvas& canvas, const Matrix& m, double alpha, const PixelRect* cull) const override;
     Rect childrenBounds(const Matrix& m) const override;
     // Timeline insertion keeps code-added children where they are.
     void insertChild(std::shared_ptr<Node> child, std::size_t index);
@@ -310,6 +324,7 @@ private:
     std::vector<std::shared_ptr<Node>> kids_;
     std::size_t head_ = 0;
     std::vector<std::shared_ptr<Node>>* walk_ = nullptr;
+    std::uint32_t boxes_ = 0;
     bool childrenTakePresses_ = true;
 };
 

@@ -86,6 +86,7 @@ private:
     Runtime();
     void runTask(std::uint64_t id);
     void tickFrame();
+    void compactFrameListeners();
 
     struct Task {
         std::int64_t when;
@@ -110,7 +111,8 @@ private:
     // gaps are as many as listeners, so removing one costs a search, not a move of the rest.
     struct FrameEntry { std::uint64_t number; Emitter* emitter; std::shared_ptr<void> listener; };
     std::vector<FrameEntry> frameListeners_;
-    std::vector<FrameEntry> frameSnapshot_;
+    int frameDispatch_ = 0;   // dispatches under way (a handler may step the runtime)
+    std::vector<std::shared_ptr<void>> frameDropped_;   // removed during a dispatch
     std::uint64_t frameNumber_ = 0;
     std::size_t frameGaps_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;

@@ -133,6 +133,7 @@ private:
     Point pointer_{};
     bool down_ = false;
     std::vector<PixelRect> damage_;   // not yet drawn
+    mutable std::unique_ptr<DrawList> drawList_;   // the last full redraw's calls
 };
 
 }  // namespace pg
