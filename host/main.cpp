@@ -15,6 +15,7 @@
 #include "pg/runtime/module.hpp"
 #include "pg/runtime/player.hpp"
 #include "pg/services/defaults.hpp"
+#include "pg/services/http_client.hpp"
 #include "pg/services/mixer.hpp"
 #include "pg/services/push.hpp"
 #include "pg/services/save_store.hpp"
@@ -42,6 +43,8 @@ int main(int argc, char** argv) {
         std::cerr << "petalgrove: " << inUse << "; close it first, or start this one with another --data-dir\n";
         return 3;
     }
+    // The start fetches the back end's configuration and probes the network at once.
+    pg::HttpClient::instance().prepare();
     if (!pg::loadDefaultSettings()) {
         std::cerr << "petalgrove: the package's default settings cannot be read (see the warning above)\n";
         return 2;

@@ -125,8 +125,12 @@ struct HttpClient::Impl {
             }
         }
         outgoing.clear();
-        if (!worker.joinable()) worker = std::thread([this] { work(); });
+        startWorker();
         wake();
+    }
+
+    void startWorker() {
+        if (!worker.joinable()) worker = std::thread([this] { work(); });
     }
 
     void withdraw(std::uint64_t id) {
@@ -363,6 +367,8 @@ std::size_t HttpClient::poll(int waitMs) {
     }
     return delivered;
 }
+
+void HttpClient::prepare() { impl_->startWorker(); }
 
 std::size_t HttpClient::active() const { return impl_->waiting.size(); }
 
