@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -90,7 +91,10 @@ struct HttpClient::Impl {
     bool offline = false;   // curl could not be set up: every request fails at once
     std::thread worker;
 
-    ~Impl() {
+    ~Impl() { stop(); }
+
+    // Ends the worker and frees what curl holds; the client makes no more requests after it.
+    void stop() {
         if (!worker.joinable()) return;
         {
             std::lock_guard lock(mu);
@@ -98,7 +102,7 @@ struct HttpClient::Impl {
         }
         wake();
         worker.join();
-        if (CURLM* m = multi.load()) {
+        if (CURLM* m = multi.exchange(nullptr)) {
             lib->multi_cleanup(m);
             lib->global_cleanup();
         }
@@ -207,6 +211,10 @@ struct HttpClient::Impl {
             return false;
         }
         multi.store(m);
+        // The TLS library curl set up tears itself down at exit, in handlers that run before the
+        // client's own end: the worker must be done with it (its last transfer and the state
+        // it keeps per thread) first.
+        std::atexit([] { HttpClient::instance().impl_->stop(); });
         return true;
     }
 
