@@ -19,9 +19,9 @@ void find(void* lib, const char* name, F*& out, std::string& missing) {
 }
 
 const Library* open() {
-    // Lazily bound: what curl and its libraries call is looked up when first called, which for
-    // most of it is never; the first request does not wait for all of it to be bound.
-    void* lib = dlopen(kSoname, RTLD_LAZY | RTLD_LOCAL);
+    // Local: curl's symbols and those of the libraries it brings stay out of the program's own
+    // lookups.
+    void* lib = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
     if (!lib) {
         const char* why = dlerror();
         log::warn(std::string("no network: ") + kSoname + " could not be loaded (" + (why ? why : "unknown") + ")");

@@ -82,12 +82,12 @@ struct HttpClient::Impl {
     bool recording = false;
     std::vector<Record> history;
 
-    std::mutex mu;   // guards the queues and quitting
+    std::mutex mu;   // guards the queues and the two flags after them
     std::condition_variable replied;
     std::vector<std::unique_ptr<Transfer>> starts;
     std::vector<std::uint64_t> cancels;
     std::deque<std::pair<std::uint64_t, HttpResponse>> finished;   // in finishing order; may name cancelled ids
-    bool quitting = false;
+    bool quitting = false;  // stop() has begun
     bool offline = false;   // curl could not be set up: every request fails at once
     std::thread worker;
 
@@ -95,11 +95,11 @@ struct HttpClient::Impl {
 
     // Ends the worker and frees what curl holds; the client makes no more requests after it.
     void stop() {
-        if (!worker.joinable()) return;
         {
             std::lock_guard lock(mu);
             quitting = true;
         }
+        if (!worker.joinable()) return;
         wake();
         worker.join();
         if (CURLM* m = multi.exchange(nullptr)) {
@@ -124,7 +124,7 @@ struct HttpClient::Impl {
         {
             std::lock_guard lock(mu);
             for (auto& t : outgoing) {
-                if (offline) finished.emplace_back(t->id, failure("network unavailable"));
+                if (offline || quitting) finished.emplace_back(t->id, failure("network unavailable"));
                 else starts.push_back(std::move(t));
             }
         }
@@ -133,8 +133,11 @@ struct HttpClient::Impl {
         wake();
     }
 
+    // Never again once stopped: requests made while the program exits fail at once.
     void startWorker() {
-        if (!worker.joinable()) worker = std::thread([this] { work(); });
+        if (worker.joinable()) return;
+        std::lock_guard lock(mu);
+        if (!quitting) worker = std::thread([this] { work(); });
     }
 
     void withdraw(std::uint64_t id) {
@@ -213,8 +216,11 @@ struct HttpClient::Impl {
         multi.store(m);
         // The TLS library curl set up tears itself down at exit, in handlers that run before the
         // client's own end: the worker must be done with it (its last transfer and the state
-        // it keeps per thread) first.
-        std::atexit([] { HttpClient::instance().impl_->stop(); });
+        // it keeps per thread) first. Once stop() has begun (the program may be exiting while
+        // curl was still loading) the client ends without the handler, which could otherwise run
+        // after the client is gone; a handler registered before runs before the client's end.
+        std::lock_guard lock(mu);
+        if (!quitting) std::atexit([] { HttpClient::instance().impl_->stop(); });
         return true;
     }
 
