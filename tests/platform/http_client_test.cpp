@@ -251,13 +251,16 @@ TEST(HttpClientWithoutCurl, EveryRequestFailsAsUnavailable) {
     fs::remove_all(dir);
 }
 
-// A program may end while the worker is still loading curl (a start that fails right after
-// prepare()): the worker then stops with it, and nothing of the client runs after its end.
+// A program may end while the worker is still loading curl, right after its first request: the
+// worker then stops with it, and nothing of the client runs after its end.
 TEST(HttpClientExit, EndingWhileCurlLoadsExitsCleanly) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");   // a fresh copy, with no client started yet
     EXPECT_EXIT(
         {
-            HttpClient::instance().prepare();
+            HttpRequest req;
+            req.url = "http://127.0.0.1:9/x";
+            HttpClient::instance().start(req, nullptr);
+            HttpClient::instance().poll(0);   // sends it: the worker starts
             std::exit(0);
         },
         ::testing::ExitedWithCode(0), "");

@@ -11,7 +11,7 @@
 #include <thread>
 #include <unordered_map>
 
-#include "curl_library.hpp"
+#include "base/curl_library.hpp"
 #include "pg/base/url.hpp"
 
 namespace pg {
@@ -381,8 +381,6 @@ std::size_t HttpClient::poll(int waitMs) {
     }
     return delivered;
 }
-
-void HttpClient::prepare() { impl_->startWorker(); }
 
 std::size_t HttpClient::active() const { return impl_->waiting.size(); }
 

@@ -64,10 +64,6 @@ public:
     // callbacks are delivered by the next poll().
     std::size_t poll(int waitMs);
 
-    // Starts the worker, which loads curl, without waiting for it: a program that is about to
-    // make requests calls this first, so that loading curl runs beside its own start.
-    void prepare();
-
     // Started and not yet delivered or cancelled.
     std::size_t active() const;
 

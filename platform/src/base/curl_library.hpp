@@ -6,6 +6,9 @@
 
 namespace pg::curl {
 
+// The soname of every libcurl since 7.16; the headers built against are of the same ABI.
+inline constexpr const char* kSoname = "libcurl.so.4";
+
 // The functions the HTTP client calls, by the names of curl's own without their prefix.
 struct Library {
     CURLcode (*global_init)(long flags);

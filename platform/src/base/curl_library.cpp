@@ -1,4 +1,4 @@
-#include "curl_library.hpp"
+#include "base/curl_library.hpp"
 
 #include <dlfcn.h>
 
@@ -8,9 +8,6 @@
 
 namespace pg::curl {
 namespace {
-
-// The soname of every libcurl since 7.16; the headers built against are of the same ABI.
-constexpr const char* kSoname = "libcurl.so.4";
 
 template <typename F>
 void find(void* lib, const char* name, F*& out, std::string& missing) {
