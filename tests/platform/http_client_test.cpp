@@ -1,13 +1,11 @@
 #include "pg/services/http_client.hpp"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 
+#include "broken_library.hpp"
 #include "loopback_server.hpp"
 
 namespace {
@@ -226,15 +224,7 @@ TEST_F(HttpClientTest, UnreachableServerReportsCurlError) {
 // curl is only opened when the first request goes out: where it cannot be, the program still
 // runs and every request fails as it does with no network.
 TEST(HttpClientWithoutCurl, EveryRequestFailsAsUnavailable) {
-    namespace fs = std::filesystem;
-    // The child is a fresh copy of this program, so its loader reads the path set here.
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path dir = fs::temp_directory_path() / ("pg-nocurl-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "libcurl.so.4") << "not a library";
-    const char* before = std::getenv("LD_LIBRARY_PATH");
-    const std::string saved = before ? before : "";
-    setenv("LD_LIBRARY_PATH", dir.c_str(), 1);
+    pgtest::BrokenLibrary curl("libcurl.so.4");
     EXPECT_EXIT(
         {
             HttpClient& client = HttpClient::instance();
@@ -246,9 +236,6 @@ TEST(HttpClientWithoutCurl, EveryRequestFailsAsUnavailable) {
             std::exit(reply && !reply->ok && reply->status == 0 && reply->error == "network unavailable" ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "no network: libcurl.so.4 could not be loaded");
-    if (before) setenv("LD_LIBRARY_PATH", saved.c_str(), 1);
-    else unsetenv("LD_LIBRARY_PATH");
-    fs::remove_all(dir);
 }
 
 // A program may end while the worker is still loading curl, right after its first request: the
