@@ -42,6 +42,14 @@ int main(int argc, char** argv) {
         std::cerr << "petalgrove: " << inUse << "; close it first, or start this one with another --data-dir\n";
         return 3;
     }
+    pg::PlayerOptions player;
+    player.width = o.width;
+    player.height = o.height;
+    player.headless = o.headless;
+    player.seconds = o.seconds;
+    player.screenshot = o.screenshot;
+    // What the run needs loads while the rest sets up.
+    pg::preloadFor(player);
     if (!pg::loadDefaultSettings()) {
         std::cerr << "petalgrove: the package's default settings cannot be read (see the warning above)\n";
         return 2;
@@ -56,12 +64,6 @@ int main(int argc, char** argv) {
     if (!o.pushToken.empty()) pg::PushClient::injectToken(o.pushToken);
     for (const auto& message : o.pushMessages) pg::PushClient::injectMessage(message);
 
-    pg::PlayerOptions player;
-    player.width = o.width;
-    player.height = o.height;
-    player.headless = o.headless;
-    player.seconds = o.seconds;
-    player.screenshot = o.screenshot;
     std::shared_ptr<host::PackageClass> main;
     int code = pg::runPlayer(player, [&] {
         try {

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$here/build}"
 shift || true
 
-packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev libgif-dev libjpeg-dev
+packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libpng-dev zlib1g-dev libgif-dev libjpeg-dev
           libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang libclang-rt-dev
           libcairo2-dev)   # cairo: only the peer-scene benchmark uses it

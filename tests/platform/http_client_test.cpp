@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
+#include "broken_library.hpp"
 #include "loopback_server.hpp"
 
 namespace {
@@ -217,6 +219,38 @@ TEST_F(HttpClientTest, UnreachableServerReportsCurlError) {
     EXPECT_EQ(reply->status, 0);
     EXPECT_FALSE(reply->error.empty());
     EXPECT_NE(reply->error, "timeout");
+}
+
+// curl is only opened when the first request goes out: where it cannot be, the program still
+// runs and every request fails as it does with no network.
+TEST(HttpClientWithoutCurl, EveryRequestFailsAsUnavailable) {
+    pgtest::BrokenLibrary curl("libcurl.so.4");
+    EXPECT_EXIT(
+        {
+            HttpClient& client = HttpClient::instance();
+            std::optional<HttpResponse> reply;
+            HttpRequest req;
+            req.url = "http://127.0.0.1:9/x";
+            client.start(req, [&reply](const HttpResponse& r) { reply = r; });
+            for (int round = 0; round < 100 && !reply; ++round) client.poll(50);
+            std::exit(reply && !reply->ok && reply->status == 0 && reply->error == "network unavailable" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "no network: libcurl.so.4 could not be loaded");
+}
+
+// A program may end while the worker is still loading curl, right after its first request: the
+// worker then stops with it, and nothing of the client runs after its end.
+TEST(HttpClientExit, EndingWhileCurlLoadsExitsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");   // a fresh copy, with no client started yet
+    EXPECT_EXIT(
+        {
+            HttpRequest req;
+            req.url = "http://127.0.0.1:9/x";
+            HttpClient::instance().start(req, nullptr);
+            HttpClient::instance().poll(0);   // sends it: the worker starts
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace pg {
 namespace {
@@ -21,22 +22,26 @@ std::filesystem::path tempFile(const char* name) {
     return std::filesystem::temp_directory_path() / (std::string("pg_png_test_") + std::to_string(::getpid()) + name);
 }
 
+// A small image is written in one piece, a tall one in strips compressed apart and joined.
 TEST(RenderPng, WriteThenDecodeKeepsEveryPixel) {
-    PixelBuffer px(7, 5);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 7; ++x) px.set(x, y, Argb(((x * 40) << 24) | (y * 50 << 16) | (x * 30 << 8) | 200));
-    for (Argb& p : px.pixels)
-        if ((p >> 24) == 0) p = 0;
-    px.set(6, 4, 0xFFFFFFFF);
-    auto file = tempFile("roundtrip.png");
-    std::string error;
-    ASSERT_TRUE(writePng(px, file, &error)) << error;
-    auto back = decodeImage(readFile(file), 7, 5, &error);
-    std::filesystem::remove(file);
-    ASSERT_TRUE(back) << error;
-    EXPECT_EQ(back->width, 7);
-    EXPECT_EQ(back->height, 5);
-    EXPECT_EQ(back->pixels, px.pixels);
+    for (auto [w, h] : {std::pair{7, 5}, std::pair{333, 517}}) {
+        PixelBuffer px(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                px.set(x, y, Argb((((x * 40) & 0xFF) << 24) | ((y * 50) & 0xFF) << 16 | ((x * 30 + y) & 0xFF) << 8 | 200));
+        for (Argb& p : px.pixels)
+            if ((p >> 24) == 0) p = 0;
+        px.set(w - 1, h - 1, 0xFFFFFFFF);
+        auto file = tempFile("roundtrip.png");
+        std::string error;
+        ASSERT_TRUE(writePng(px, file, &error)) << error;
+        auto back = decodeImage(readFile(file), w, h, &error);
+        std::filesystem::remove(file);
+        ASSERT_TRUE(back) << w << "x" << h << ": " << error;
+        EXPECT_EQ(back->width, w);
+        EXPECT_EQ(back->height, h);
+        EXPECT_EQ(back->pixels, px.pixels) << w << "x" << h;
+    }
 }
 
 TEST(RenderPng, WriteFailuresAreReported) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
+#include "broken_library.hpp"
 #include "pg/raster/raster_canvas.hpp"
+#include "pg/runtime/window.hpp"
 
 namespace pg {
 namespace {
@@ -159,6 +164,20 @@ TEST_F(RenderText, WrapBreaksAtSpacesAndSplitsLongWords) {
     TextLayout utf8 = layoutText("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", s, measureText("\xC3\xA9", s, 0).width * 2.5);
     ASSERT_EQ(utf8.lines.size(), 2u);   // cut between characters, never inside one
     EXPECT_EQ(utf8.lines[0].text, "\xC3\xA9\xC3\xA9");
+}
+
+// SDL is opened at the first use of text or a window: where it cannot be, text measures by its
+// fallback and draws nothing, no window opens, and one line says why.
+TEST(WithoutSdl, NoTextAndNoWindowAndOneLineWhy) {
+    pgtest::BrokenLibrary sdl("libSDL2_ttf-2.0.so.0");
+    EXPECT_EXIT(
+        {
+            std::string error;
+            const bool window = Window::open("t", 64, 64, &error) != nullptr;
+            const TextMetrics m = measureText("abc", TextStyle{}, 0);
+            std::exit(!textAvailable() && !window && error == "SDL could not be loaded" && m.width > 0 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "no text, window or sound: libSDL2_ttf-2.0.so.0 could not be loaded");
 }
 
 }  // namespace

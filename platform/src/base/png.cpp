@@ -1,7 +1,9 @@
 #include "pg/base/png.hpp"
 
 #include <png.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -11,6 +13,8 @@
 #include <cstring>
 #include <new>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "c_jump.hpp"
 #include "decode.hpp"
@@ -87,8 +91,96 @@ std::optional<Size> headerSize(std::string_view b, std::string& why) {
     return size;
 }
 
+// The image data of a PNG, compressed in strips of rows on threads of their own: each strip is a
+// raw deflate stream, all but the last ended on a byte boundary by a sync flush, so that joined
+// they make one stream; their checksums combine into the zlib trailer. The fastest level and no
+// filter: screenshots are written while the player waits, and on our screens a filter costs half
+// as much time again and saves nothing.
+struct Strip {
+    int firstRow = 0, endRow = 0;
+    std::vector<unsigned char> out;
+    uLong adler = 1;
+    uLong length = 0;   // uncompressed bytes
+    bool ok = false;
+};
+
+void deflateStrip(const PixelBuffer& px, bool last, Strip& s) {
+    const std::size_t rowBytes = 1 + std::size_t(px.width) * 4;
+    std::vector<unsigned char> row(rowBytes, 0);   // filter byte 0: none
+    z_stream z{};
+    if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
+    s.out.resize(deflateBound(&z, uLong(rowBytes) * uLong(s.endRow - s.firstRow)) + 64);
+    z.next_out = s.out.data();
+    z.avail_out = uInt(s.out.size());
+    bool ok = true;
+    for (int y = s.firstRow; y < s.endRow && ok; ++y) {
+        const Argb* src = &px.pixels[std::size_t(y) * std::size_t(px.width)];
+        for (int x = 0; x < px.width; ++x) {
+            const Argb p = src[x];
+            unsigned char* d = &row[1 + std::size_t(x) * 4];
+            d[0] = static_cast<unsigned char>(p >> 16);
+            d[1] = static_cast<unsigned char>(p >> 8);
+            d[2] = static_cast<unsigned char>(p);
+            d[3] = static_cast<unsigned char>(p >> 24);
+        }
+        s.adler = adler32(s.adler, row.data(), uInt(rowBytes));
+        s.length += uLong(rowBytes);
+        z.next_in = row.data();
+        z.avail_in = uInt(rowBytes);
+        const int flush = y + 1 < s.endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
+        for (;;) {
+            if (z.avail_out == 0) {   // past the bound: grow and go on
+                const std::size_t used = s.out.size();
+                s.out.resize(used * 2);
+                z.next_out = s.out.data() + used;
+                z.avail_out = uInt(s.out.size() - used);
+            }
+            const int rc = deflate(&z, flush);
+            if (rc == Z_STREAM_ERROR) ok = false;
+            if (!ok || (z.avail_in == 0 && z.avail_out > 0) || rc == Z_STREAM_END) break;
+        }
+    }
+    s.out.resize(z.total_out);
+    deflateEnd(&z);
+    s.ok = ok;
+}
+
+// The zlib stream of the image's filtered rows; empty when it could not be made.
+std::vector<unsigned char> compressRows(const PixelBuffer& px) {
+    constexpr int kMinRows = 64;
+    const int threads = int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    const int count = std::clamp(px.height / kMinRows, 1, threads);
+    std::vector<Strip> strips(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        strips[std::size_t(i)].firstRow = int(std::int64_t(px.height) * i / count);
+        strips[std::size_t(i)].endRow = int(std::int64_t(px.height) * (i + 1) / count);
+    }
+    std::vector<std::thread> helpers;
+    for (int i = 1; i < count; ++i) {
+        Strip& s = strips[std::size_t(i)];
+        const bool last = i + 1 == count;
+        try {
+            helpers.emplace_back([&px, &s, last] { deflateStrip(px, last, s); });
+        } catch (const std::system_error&) {
+            deflateStrip(px, last, s);   // no thread to spare: here, then
+        }
+    }
+    deflateStrip(px, count == 1, strips[0]);
+    for (auto& t : helpers) t.join();
+    std::vector<unsigned char> z = {0x78, 0x01};   // deflate, 32 KB window, fastest
+    uLong adler = 1;
+    for (const Strip& s : strips) {
+        if (!s.ok) return {};
+        z.insert(z.end(), s.out.begin(), s.out.end());
+        adler = adler32_combine(adler, s.adler, z_off_t(s.length));
+    }
+    for (int shift = 24; shift >= 0; shift -= 8) z.push_back(static_cast<unsigned char>(adler >> shift));
+    return z;
+}
+
 struct PngWrite {
     const PixelBuffer* px = nullptr;
+    const std::vector<unsigned char>* idat = nullptr;
     std::FILE* file = nullptr;
     png_structp png = nullptr;
     png_infop info = nullptr;
@@ -104,22 +196,21 @@ struct PngWrite {
 
 void onPngWarning(png_structp, png_const_charp) {}
 
-void writeRows(void* context) {
+// libpng writes the signature and the chunks; the image data is already compressed.
+void writeChunks(void* context) {
     auto* w = static_cast<PngWrite*>(context);
     w->info = png_create_info_struct(w->png);
     if (!w->info) png_error(w->png, "out of memory");
     png_init_io(w->png, w->file);
     png_set_IHDR(w->png, w->info, png_uint_32(w->px->width), png_uint_32(w->px->height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Screenshots are written while the player waits: the fastest compression, unfiltered (on
-    // our screens a filter costs half as much time again and saves nothing).
-    png_set_compression_level(w->png, 1);
-    png_set_filter(w->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_write_info(w->png, w->info);
-    png_set_bgr(w->png);   // the B, G, R, A bytes of each little-endian pixel
-    for (int y = 0; y < w->px->height; ++y)
-        png_write_row(w->png, reinterpret_cast<png_const_bytep>(&w->px->pixels[std::size_t(y) * w->px->width]));
-    png_write_end(w->png, w->info);
+    constexpr std::size_t kChunk = std::size_t(1) << 20;
+    for (std::size_t at = 0; at < w->idat->size(); at += kChunk)
+        png_write_chunk(w->png, reinterpret_cast<png_const_bytep>("IDAT"), w->idat->data() + at,
+                        std::min(kChunk, w->idat->size() - at));
+    png_write_chunk(w->png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
+    png_write_flush(w->png);
 }
 
 }  // namespace
@@ -127,12 +218,15 @@ void writeRows(void* context) {
 bool writePng(const PixelBuffer& px, const std::filesystem::path& file, std::string* error) {
     static_assert(std::endian::native == std::endian::little, "pixels are handed to the codecs as B, G, R, A bytes");
     if (px.empty()) return fail(error, "cannot write an empty image to " + file.string());
+    const std::vector<unsigned char> idat = compressRows(px);
+    if (idat.empty()) return fail(error, "cannot compress the image for " + file.string());
     PngWrite w;
     w.px = &px;
+    w.idat = &idat;
     w.file = std::fopen(file.c_str(), "wb");
     if (!w.file) return fail(error, "cannot write " + file.string() + ": " + std::strerror(errno));
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, onPngError, onPngWarning);
-    bool written = w.png && runGuarded(w.jump, writeRows, &w);
+    bool written = w.png && runGuarded(w.jump, writeChunks, &w);
     png_destroy_write_struct(w.png ? &w.png : nullptr, w.info ? &w.info : nullptr);
     bool closed = std::fclose(w.file) == 0;
     if (written && closed) return true;

@@ -1,7 +1,5 @@
 #include "pg/raster/text_render.hpp"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +8,7 @@
 #include <unordered_map>
 
 #include "pg/base/caches.hpp"
+#include "base/sdl_library.hpp"
 
 namespace pg {
 
@@ -42,12 +41,12 @@ public:
     ~TextEngine() {
         caches::remove(cacheId_);
         release();
-        if (initialised_) TTF_Quit();
+        if (initialised_) api_->TTF_Quit();
     }
 
     // Fonts open again at their next use; each keeps its own glyphs and shaping tables.
     void release() {
-        for (auto& [key, f] : fonts_) TTF_CloseFont(f.font);
+        for (auto& [key, f] : fonts_) api_->TTF_CloseFont(f.font);
         fonts_.clear();
         lru_.clear();
         index_.clear();
@@ -56,6 +55,9 @@ public:
     }
 
     bool available() { return font(12, false) != nullptr; }
+
+    // Set once a font has opened.
+    const sdl::Library& api() const { return *api_; }
 
     TTF_Font* font(int px, bool bold) {
         if (!started_) start();
@@ -69,11 +71,11 @@ public:
         if (fonts_.size() >= kMaxFonts) {
             auto oldest = std::min_element(fonts_.begin(), fonts_.end(),
                                            [](auto& l, auto& r) { return l.second.lastUse < r.second.lastUse; });
-            TTF_CloseFont(oldest->second.font);
+            api_->TTF_CloseFont(oldest->second.font);
             fonts_.erase(oldest);
         }
         std::string file = dir_ + (bold ? "/DejaVuSans-Bold.ttf" : "/DejaVuSans.ttf");
-        TTF_Font* f = TTF_OpenFont(file.c_str(), px);
+        TTF_Font* f = api_->TTF_OpenFont(file.c_str(), px);
         if (!f) {
             missing_[bold] = true;   // a missing file stays missing: do not retry on every draw
             return nullptr;
@@ -89,7 +91,7 @@ public:
         if (auto hit = widths_.find(key); hit != widths_.end()) return hit->second;
         TTF_Font* f = font(px, bold);
         int w = 0, h = 0;
-        if (!f || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return -1;
+        if (!f || api_->TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return -1;
         if (widths_.size() >= kWidthEntries) widths_.clear();   // a full table starts over
         widths_.emplace(key, w);
         return w;
@@ -105,7 +107,7 @@ public:
         TTF_Font* f = font(px, bold);
         if (!f) return nullptr;
         std::string text(line);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = api_->TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!s) return nullptr;
         auto mask = std::make_shared<GlyphMask>();
         mask->width = s->w;
@@ -117,7 +119,7 @@ public:
             for (int x = 0; x < s->w; ++x)
                 mask->alpha[std::size_t(y) * std::size_t(s->w) + std::size_t(x)] = std::uint8_t(row[x] >> 24);
         }
-        SDL_FreeSurface(s);
+        api_->SDL_FreeSurface(s);
         bytes_ += mask->alpha.size();
         lru_.push_front({key, mask});
         index_[key] = lru_.begin();
@@ -141,7 +143,8 @@ private:
         started_ = true;
         const char* env = std::getenv("PETALGROVE_FONT_DIR");
         dir_ = env && *env ? env : PG_FONT_DIR;
-        initialised_ = TTF_WasInit() || TTF_Init() == 0;
+        api_ = sdl::library();
+        initialised_ = api_ && (api_->TTF_WasInit() || api_->TTF_Init() == 0);
     }
 
     struct OpenFont {
@@ -153,6 +156,7 @@ private:
         std::shared_ptr<const GlyphMask> mask;
     };
 
+    const sdl::Library* api_ = nullptr;
     bool started_ = false, initialised_ = false;
     bool missing_[2] = {false, false};
     std::string dir_;
@@ -174,7 +178,7 @@ public:
         font_ = TextEngine::get().font(px_, s.bold);
     }
 
-    double lineHeight() const { return font_ ? TTF_FontLineSkip(font_) * size_ / px_ : 1.2 * size_; }
+    double lineHeight() const { return font_ ? TextEngine::get().api().TTF_FontLineSkip(font_) * size_ / px_ : 1.2 * size_; }
 
     double width(const std::string& text) const {
         if (text.empty()) return 0;

@@ -5,6 +5,9 @@
 #include <climits>
 #include <memory>
 
+#include "base/curl_library.hpp"
+#include "base/preload.hpp"
+#include "base/sdl_library.hpp"
 #include "pg/base/log.hpp"
 #include "pg/base/png.hpp"
 #include "pg/display/runtime.hpp"
@@ -124,6 +127,12 @@ int runWindowLoop(WindowPort& win, const std::function<std::int64_t()>& clockUs,
         if (!quit && ms > 0 && win.waitEvent(ev, ms)) deliver(ev, stage, quit);
     }
     return app.exitCode();
+}
+
+void preloadFor(const PlayerOptions& o) {
+    // SDL first: curl, loaded after it, finds much of what it needs already there.
+    if (!o.headless || !o.screenshot.empty()) preloadLibraries({sdl::kSoname, curl::kSoname});
+    else preloadLibraries({curl::kSoname});
 }
 
 int runPlayer(const PlayerOptions& o, const std::function<void()>& start) {

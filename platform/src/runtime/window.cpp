@@ -1,9 +1,10 @@
 #include "pg/runtime/window.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
+
+#include "base/sdl_library.hpp"
 
 namespace pg {
 
@@ -40,22 +41,25 @@ std::optional<int> mapKey(SDL_Keycode k) {
 // a GPU renderer would only add a graphics driver (tens of megabytes where GL is software) to copy
 // one picture a frame.
 struct Window::Impl {
+    explicit Impl(const sdl::Library& l) : api(l) {}
+
+    const sdl::Library& api;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;   // the window surface last presented to, and its size
     int surfaceW = 0, surfaceH = 0;
     std::optional<SDL_FingerID> finger;   // the finger acting as the pointer
 
     ~Impl() {
-        if (window) SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (window) api.SDL_DestroyWindow(window);
+        api.SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void drawableSize(int& w, int& h) const { SDL_GetWindowSizeInPixels(window, &w, &h); }
+    void drawableSize(int& w, int& h) const { api.SDL_GetWindowSizeInPixels(window, &w, &h); }
 
     // Mouse positions come in window units, which differ from pixels on high-density screens.
     void toPixels(int wx, int wy, InputEvent& e) const {
         int ww = 1, wh = 1, pw = 1, ph = 1;
-        SDL_GetWindowSize(window, &ww, &wh);
+        api.SDL_GetWindowSize(window, &ww, &wh);
         drawableSize(pw, ph);
         e.x = ww > 0 ? wx * double(pw) / ww : wx;
         e.y = wh > 0 ? wy * double(ph) / wh : wy;
@@ -131,32 +135,38 @@ struct Window::Impl {
 };
 
 std::unique_ptr<Window> Window::open(const std::string& title, int width, int height, std::string* error) {
+    const sdl::Library* loaded = sdl::library();
+    if (!loaded) {
+        if (error) *error = "SDL could not be loaded";
+        return nullptr;
+    }
+    const sdl::Library& api = *loaded;
     auto fail = [&](const char* what) -> std::unique_ptr<Window> {
-        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        if (error) *error = std::string(what) + ": " + api.SDL_GetError();
         return nullptr;
     };
     if (width <= 0 || height <= 0) {
         if (error) *error = "window size must be positive";
         return nullptr;
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
-    auto impl = std::make_unique<Impl>();
+    if (api.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no video device");
+    auto impl = std::make_unique<Impl>(api);
     // Without a display SDL falls back to drivers that show nothing; those count only when
     // asked for by name.
-    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    std::string driver = api.SDL_GetCurrentVideoDriver() ? api.SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
         if (error) *error = "no display (SDL video driver \"" + driver + "\")";
         return nullptr;
     }
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    impl->window = api.SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) return fail("cannot open a window");
     // Without this SDL may probe OpenGL once to decide how to back the surface, and the driver it
     // loads for that stays in memory (an environment setting still wins).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (!SDL_GetWindowSurface(impl->window)) return fail("cannot draw in the window");
-    SDL_StopTextInput();   // SDL starts with text input on
+    api.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!api.SDL_GetWindowSurface(impl->window)) return fail("cannot draw in the window");
+    api.SDL_StopTextInput();   // SDL starts with text input on
     return std::unique_ptr<Window>(new Window(std::move(impl)));
 }
 
@@ -177,18 +187,19 @@ int Window::height() const {
 
 bool Window::poll(InputEvent& out) {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev))
+    while (impl_->api.SDL_PollEvent(&ev))
         if (impl_->translate(ev, out)) return true;
     return false;
 }
 
 bool Window::waitEvent(InputEvent& out, int timeoutMs) {
-    const Uint64 deadline = SDL_GetTicks64() + Uint64(std::max(0, timeoutMs));
+    const sdl::Library& api = impl_->api;
+    const Uint64 deadline = api.SDL_GetTicks64() + Uint64(std::max(0, timeoutMs));
     SDL_Event ev;
     while (true) {
-        Uint64 now = SDL_GetTicks64();
+        Uint64 now = api.SDL_GetTicks64();
         int left = now >= deadline ? 0 : int(deadline - now);
-        if (!SDL_WaitEventTimeout(&ev, left)) return false;
+        if (!api.SDL_WaitEventTimeout(&ev, left)) return false;
         if (impl_->translate(ev, out)) return true;
         if (left == 0) return poll(out);
     }
@@ -197,13 +208,14 @@ bool Window::waitEvent(InputEvent& out, int timeoutMs) {
 void Window::present(const PixelBuffer& frame, const std::vector<PixelRect>& changed) {
     if (frame.empty()) return;
     Impl& w = *impl_;
-    SDL_Surface* target = SDL_GetWindowSurface(w.window);   // made afresh after a resize
+    const sdl::Library& api = w.api;
+    SDL_Surface* target = api.SDL_GetWindowSurface(w.window);   // made afresh after a resize
     if (!target) return;
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()),
+    SDL_Surface* source = api.SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(frame.pixels.data()),
                                                              frame.width, frame.height, 32, frame.width * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
     if (!source) return;
-    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    api.SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     // A new window surface holds nothing yet: it takes the whole frame, later ones what changed.
     const bool whole = target != w.surface || target->w != w.surfaceW || target->h != w.surfaceH;
     w.surface = target;
@@ -211,10 +223,10 @@ void Window::present(const PixelBuffer& frame, const std::vector<PixelRect>& cha
     w.surfaceH = target->h;
     if (whole) {
         if (target->w != frame.width || target->h != frame.height)
-            SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+            api.SDL_FillRect(target, nullptr, api.SDL_MapRGB(target->format, 0, 0, 0));
         SDL_Rect dst{0, 0, frame.width, frame.height};
-        SDL_BlitSurface(source, nullptr, target, &dst);
-        SDL_UpdateWindowSurface(w.window);
+        api.SDL_UpperBlit(source, nullptr, target, &dst);
+        api.SDL_UpdateWindowSurface(w.window);
     } else {
         std::vector<SDL_Rect> parts;
         const PixelRect all{0, 0, frame.width, frame.height};
@@ -223,19 +235,19 @@ void Window::present(const PixelBuffer& frame, const std::vector<PixelRect>& cha
             if (r.empty()) continue;
             SDL_Rect part{r.l, r.t, r.r - r.l, r.b - r.t};
             SDL_Rect dst = part;
-            SDL_BlitSurface(source, &part, target, &dst);
+            api.SDL_UpperBlit(source, &part, target, &dst);
             parts.push_back(part);
         }
-        if (!parts.empty()) SDL_UpdateWindowSurfaceRects(w.window, parts.data(), int(parts.size()));
+        if (!parts.empty()) api.SDL_UpdateWindowSurfaceRects(w.window, parts.data(), int(parts.size()));
     }
-    SDL_FreeSurface(source);
+    api.SDL_FreeSurface(source);
 }
 
 void Window::setTextInput(bool on) {
     if (on)
-        SDL_StartTextInput();
+        impl_->api.SDL_StartTextInput();
     else
-        SDL_StopTextInput();
+        impl_->api.SDL_StopTextInput();
 }
 
 }  // namespace pg

@@ -1,16 +1,17 @@
 #include "pg/services/http_client.hpp"
 
-#include <curl/curl.h>
-
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <limits>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
 
+#include "base/curl_library.hpp"
 #include "pg/base/url.hpp"
 
 namespace pg {
@@ -39,11 +40,11 @@ std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) 
     return n;
 }
 
-std::string failureText(const Transfer& t, CURLcode code) {
+std::string failureText(const curl::Library& lib, const Transfer& t, CURLcode code) {
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return "reply too large";
     if (code == CURLE_OPERATION_TIMEDOUT) return "timeout";
     if (t.errorText[0] != '\0') return t.errorText;
-    return curl_easy_strerror(code);
+    return lib.easy_strerror(code);
 }
 
 // Adds an encoded form to the query of an address, ahead of any fragment.
@@ -64,12 +65,15 @@ HttpResponse failure(std::string error) {
 
 }  // namespace
 
-// Two threads meet here. The caller's thread owns the callbacks and the history; the worker owns
-// the curl handles, so nothing curl does (resolving, connecting, tearing down) ever runs on the
-// caller's thread. They talk only through the queues under the mutex, never held across a curl
-// call.
+// Two threads meet here. The caller's thread owns the callbacks and the history; the worker opens
+// curl and owns its handles, so nothing curl does (loading, resolving, connecting) ever runs on
+// the caller's thread, which only wakes the worker and, at the very end, frees what it left.
+// They talk only through the queues under the mutex, never held across a curl call.
 struct HttpClient::Impl {
-    CURLM* multi = nullptr;
+    // Set by the worker once curl is ready, before it first looks at the queues: a request queued
+    // while it is still null is found there without a wake-up.
+    std::atomic<CURLM*> multi{nullptr};
+    const curl::Library* lib = nullptr;   // the worker's until it is joined
 
     // The caller's thread only.
     std::uint64_t nextId = 1;
@@ -78,30 +82,34 @@ struct HttpClient::Impl {
     bool recording = false;
     std::vector<Record> history;
 
-    std::mutex mu;   // guards the queues and quitting
+    std::mutex mu;   // guards the queues and the two flags after them
     std::condition_variable replied;
     std::vector<std::unique_ptr<Transfer>> starts;
     std::vector<std::uint64_t> cancels;
     std::deque<std::pair<std::uint64_t, HttpResponse>> finished;   // in finishing order; may name cancelled ids
-    bool quitting = false;
+    bool quitting = false;  // stop() has begun
+    bool offline = false;   // curl could not be set up: every request fails at once
     std::thread worker;
 
-    Impl() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    ~Impl() { stop(); }
+
+    // Ends the worker and frees what curl holds; the client makes no more requests after it.
+    void stop() {
+        {
+            std::lock_guard lock(mu);
+            quitting = true;
+        }
+        if (!worker.joinable()) return;
+        wake();
+        worker.join();
+        if (CURLM* m = multi.exchange(nullptr)) {
+            lib->multi_cleanup(m);
+            lib->global_cleanup();
+        }
     }
 
-    ~Impl() {
-        if (worker.joinable()) {
-            {
-                std::lock_guard lock(mu);
-                quitting = true;
-            }
-            curl_multi_wakeup(multi);
-            worker.join();
-        }
-        if (multi) curl_multi_cleanup(multi);
-        curl_global_cleanup();
+    void wake() {
+        if (CURLM* m = multi.load()) curl::library()->multi_wakeup(m);
     }
 
     void queueFailure(std::uint64_t id, std::string error) {
@@ -113,18 +121,23 @@ struct HttpClient::Impl {
     // polls never reaches the network.
     void send() {
         if (outgoing.empty()) return;
-        if (!multi) {
-            for (auto& t : outgoing) queueFailure(t->id, "network unavailable");
-            outgoing.clear();
-            return;
-        }
         {
             std::lock_guard lock(mu);
-            for (auto& t : outgoing) starts.push_back(std::move(t));
+            for (auto& t : outgoing) {
+                if (offline || quitting) finished.emplace_back(t->id, failure("network unavailable"));
+                else starts.push_back(std::move(t));
+            }
         }
         outgoing.clear();
-        if (!worker.joinable()) worker = std::thread([this] { work(); });
-        curl_multi_wakeup(multi);
+        startWorker();
+        wake();
+    }
+
+    // Never again once stopped: requests made while the program exits fail at once.
+    void startWorker() {
+        if (worker.joinable()) return;
+        std::lock_guard lock(mu);
+        if (!quitting) worker = std::thread([this] { work(); });
     }
 
     void withdraw(std::uint64_t id) {
@@ -138,7 +151,7 @@ struct HttpClient::Impl {
             std::lock_guard lock(mu);
             cancels.push_back(id);
         }
-        curl_multi_wakeup(multi);
+        wake();
     }
 
     // ---- the worker ----
@@ -147,6 +160,14 @@ struct HttpClient::Impl {
     std::vector<std::pair<std::uint64_t, HttpResponse>> done;   // finished in this pass
 
     void work() {
+        if (!openCurl()) {
+            std::lock_guard lock(mu);
+            offline = true;
+            for (auto& t : starts) finished.emplace_back(t->id, failure("network unavailable"));
+            starts.clear();
+            replied.notify_all();
+            return;
+        }
         std::vector<std::unique_ptr<Transfer>> newStarts;
         std::vector<std::uint64_t> newCancels;
         for (;;) {
@@ -167,7 +188,7 @@ struct HttpClient::Impl {
             }
             newCancels.clear();
             int stillRunning = 0;
-            curl_multi_perform(multi, &stillRunning);
+            lib->multi_perform(multi, &stillRunning);
             collect();
             if (!done.empty()) {
                 {
@@ -178,46 +199,65 @@ struct HttpClient::Impl {
                 replied.notify_all();
             }
             // Woken early by curl's own timers, by socket activity and by curl_multi_wakeup.
-            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            lib->multi_poll(multi, nullptr, 0, 1000, nullptr);
         }
         for (auto& [id, t] : running) detach(*t);
         running.clear();
     }
 
+    bool openCurl() {
+        lib = curl::library();
+        if (!lib || lib->global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return false;
+        CURLM* m = lib->multi_init();
+        if (!m) {
+            lib->global_cleanup();
+            return false;
+        }
+        multi.store(m);
+        // The TLS library curl set up tears itself down at exit, in handlers that run before the
+        // client's own end: the worker must be done with it (its last transfer and the state
+        // it keeps per thread) first. Once stop() has begun (the program may be exiting while
+        // curl was still loading) the client ends without the handler, which could otherwise run
+        // after the client is gone; a handler registered before runs before the client's end.
+        std::lock_guard lock(mu);
+        if (!quitting) std::atexit([] { HttpClient::instance().impl_->stop(); });
+        return true;
+    }
+
     void attach(std::unique_ptr<Transfer> owned) {
         Transfer& t = *owned;
         const HttpRequest& req = t.request;
-        CURL* easy = curl_easy_init();
+        CURL* easy = lib->easy_init();
         if (!easy) {
             done.emplace_back(t.id, failure("network unavailable"));
             return;
         }
-        curl_easy_setopt(easy, CURLOPT_URL, t.address.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver timeouts
+        lib->easy_setopt(easy, CURLOPT_URL, t.address.c_str());
+        lib->easy_setopt(easy, CURLOPT_PRIVATE, &t);
+        lib->easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        lib->easy_setopt(easy, CURLOPT_WRITEDATA, &t);
+        lib->easy_setopt(easy, CURLOPT_ERRORBUFFER, t.errorText);
+        lib->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);  // no SIGALRM for resolver timeouts
         // A resolve that times out or is cancelled leaves its thread to finish alone instead of
         // joining it: a DNS server that never answers would otherwise hold the worker for seconds.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(0L, req.timeoutMs));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(0L, req.connectTimeoutMs));
+        lib->easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        lib->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        lib->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        lib->easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+        lib->easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(0L, req.timeoutMs));
+        lib->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, std::max(0L, req.connectTimeoutMs));
         // Refuses early when the server announces a longer body; onBody catches the rest.
-        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(
+        lib->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(
             std::min<std::size_t>(req.maxBytes, std::numeric_limits<curl_off_t>::max())));
         if (req.method == HttpRequest::Method::Post) {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());
+            lib->easy_setopt(easy, CURLOPT_POST, 1L);
+            lib->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.postBody.size()));
+            lib->easy_setopt(easy, CURLOPT_POSTFIELDS, t.postBody.c_str());
         }
-        if (const CURLMcode rc = curl_multi_add_handle(multi, easy); rc != CURLM_OK) {
-            curl_easy_cleanup(easy);
-            done.emplace_back(t.id, failure(curl_multi_strerror(rc)));
+        if (const CURLMcode rc = lib->multi_add_handle(multi, easy); rc != CURLM_OK) {
+            lib->easy_cleanup(easy);
+            done.emplace_back(t.id, failure(lib->multi_strerror(rc)));
             return;
         }
         t.easy = easy;
@@ -225,20 +265,20 @@ struct HttpClient::Impl {
     }
 
     void detach(Transfer& t) {
-        curl_multi_remove_handle(multi, t.easy);
-        curl_easy_cleanup(t.easy);
+        lib->multi_remove_handle(multi, t.easy);
+        lib->easy_cleanup(t.easy);
         t.easy = nullptr;
     }
 
     void collect() {
         int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+        while (CURLMsg* msg = lib->multi_info_read(multi, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
             // The message dies with the handle, so read it before completing.
             CURL* easy = msg->easy_handle;
             const CURLcode code = msg->data.result;
             char* owner = nullptr;
-            curl_easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
+            lib->easy_getinfo(easy, CURLINFO_PRIVATE, &owner);
             complete(*reinterpret_cast<Transfer*>(owner), code);
         }
     }
@@ -246,12 +286,12 @@ struct HttpClient::Impl {
     void complete(Transfer& t, CURLcode code) {
         if (code == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+            lib->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
             t.response.ok = true;
             t.response.status = static_cast<int>(status);
         } else {
             t.response.body.clear();
-            t.response.error = failureText(t, code);
+            t.response.error = failureText(*lib, t, code);
         }
         detach(t);
         const std::uint64_t id = t.id;

@@ -1,10 +1,6 @@
 // Channel bookkeeping on the runtime clock, plus the SDL device that makes it audible.
 #include "pg/services/mixer.hpp"
 
-#include "pg/base/log.hpp"
-
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
@@ -17,6 +13,9 @@
 #include <thread>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "pg/base/log.hpp"
+#include "base/sdl_library.hpp"
 
 namespace pg {
 namespace {
@@ -213,15 +212,18 @@ Mixer& Mixer::instance() {
 bool Mixer::openDevice() {
     if (const char* off = std::getenv("PETALGROVE_NO_AUDIO"); off && std::string_view(off) == "1") return false;
     if (hasDevice()) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log::warn(std::string("sound off: no audio (") + SDL_GetError() + ")");
+    const sdl::Library* loaded = sdl::library();
+    if (!loaded) return false;   // the loader said why
+    const sdl::Library& api = *loaded;
+    if (api.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log::warn(std::string("sound off: no audio (") + api.SDL_GetError() + ")");
         return false;
     }
     // Opening with nothing to open lets the audio library print its own errors on stderr; a
     // driver that cannot list its devices (-1) is tried all the same.
-    if (SDL_GetNumAudioDevices(0) == 0) {
-        log::warn(std::string("sound off: no audio device (") + SDL_GetCurrentAudioDriver() + " has none)");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (api.SDL_GetNumAudioDevices(0) == 0) {
+        log::warn(std::string("sound off: no audio device (") + api.SDL_GetCurrentAudioDriver() + " has none)");
+        api.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     SDL_AudioSpec want{};
@@ -233,10 +235,10 @@ bool Mixer::openDevice() {
     want.userdata = state_.get();
     SDL_AudioSpec have{};
     // No changes allowed: SDL converts to whatever the hardware wants.
-    SDL_AudioDeviceID dev = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    SDL_AudioDeviceID dev = api.SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (dev == 0) {
-        log::warn(std::string("sound off: no audio device (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        log::warn(std::string("sound off: no audio device (") + api.SDL_GetError() + ")");
+        api.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     {
@@ -245,7 +247,7 @@ bool Mixer::openDevice() {
         state_->globalGain = float(state_->global);
     }
     state_->worker = std::thread([s = state_.get()] { s->work(); });
-    SDL_PauseAudioDevice(dev, 0);
+    api.SDL_PauseAudioDevice(dev, 0);
     return true;
 }
 
@@ -256,7 +258,8 @@ void Mixer::closeDevice() {
         std::swap(dev, state_->device);
     }
     if (dev == 0) return;
-    SDL_CloseAudioDevice(dev);  // returns once the callback is no longer running
+    const sdl::Library& api = *sdl::library();   // loaded: the device was opened with it
+    api.SDL_CloseAudioDevice(dev);  // returns once the callback is no longer running
     {
         std::lock_guard lock(state_->mu);
         state_->voices.clear();
@@ -270,7 +273,7 @@ void Mixer::closeDevice() {
         state_->queued.clear();
         state_->quitting = false;
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    api.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Mixer::hasDevice() const {

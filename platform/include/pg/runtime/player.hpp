@@ -17,6 +17,12 @@ struct PlayerOptions {
     std::string screenshot;           // PNG written when the run ends
 };
 
+// Starts loading, on a thread of its own, the libraries a run with these options will need:
+// SDL and its fonts for a window or a screenshot, and the network's. Without it each loads at
+// its first use; with it, they load while the program sets up. Called first, before the program
+// starts any thread of its own.
+void preloadFor(const PlayerOptions& options);
+
 // Calls start() once the stage exists, then runs until the app exits, the window closes or the
 // time is up, then writes the screenshot and ends the app (events::exiting, every open store
 // written and closed) before the window goes. Returns the app's exit code. A headless run's clock waits for the requests in

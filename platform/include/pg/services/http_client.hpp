@@ -36,7 +36,7 @@ class HttpClient {
 public:
     using Done = std::function<void(const HttpResponse&)>;
 
-    // Process-wide; the first call initialises curl, the first request starts the worker.
+    // Process-wide; the first request starts the worker, which loads and initialises curl.
     static HttpClient& instance();
 
     HttpClient(const HttpClient&) = delete;

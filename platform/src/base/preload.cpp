@@ -1,0 +1,28 @@
+#include "base/preload.hpp"
+
+#include <dlfcn.h>
+
+#include <thread>
+#include <utility>
+
+namespace pg {
+namespace {
+
+struct Preloader {
+    std::thread thread;
+    ~Preloader() {
+        if (thread.joinable()) thread.join();
+    }
+};
+
+}  // namespace
+
+void preloadLibraries(std::vector<const char*> sonames) {
+    static Preloader p;
+    if (p.thread.joinable()) return;
+    p.thread = std::thread([names = std::move(sonames)] {
+        for (const char* name : names) dlopen(name, RTLD_NOW | RTLD_LOCAL);   // never closed
+    });
+}
+
+}  // namespace pg
