@@ -1,6 +1,7 @@
 #include "raster_image.hpp"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace pg::raster {
@@ -55,39 +56,76 @@ struct Tap {
 };
 
 #if PG_SIMD
-// Smooth sampling in two passes: a source row blended across at every column of the run, then
-// two such rows blended down for each device row. That is bilinear()'s weighted sum regrouped,
-// so the integers are the same, and a source row serves every device row near it. Pixels
-// whose four neighbours do not share one alpha (or are all transparent) take bilinear().
-class SmoothRows {
+// Smooth sampling of an axis-aligned mapping in two passes: for each device row its two
+// source rows blended down at every source column the run reads, then those blended across
+// at every device column. That is bilinear()'s weighted sum regrouped, so the integers are
+// the same. Pixels whose four neighbours do not share one alpha take bilinear(); where they
+// share alpha 0 the colour is left as the sum gives it, since nothing of it is blended.
+class SmoothColumns {
 public:
-    SmoothRows(const Tap* cols, int n) : cols_(cols), n_(n) {}
+    // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
+    SmoothColumns(const Tap* cols, int n, int w) : cols_(cols), n_(n) {
+        // Each column reads the pair from its left neighbour on; a column clamped at an edge
+        // reads the pair there with all weight on the edge pixel, the same sum.
+        std::vector<int> left(static_cast<std::size_t>(n));
+        lo_ = w;
+        int hi = 0;
+        weights_.resize(std::size_t(n + 3) / 4 * 16);
+        for (int i = 0; i < n; ++i) {
+            const Tap& t = cols[i];
+            int l = t.a, f = t.f;
+            if (t.a == t.b) {
+                l = std::min(t.a, w - 2);
+                f = l == t.a ? 0 : 256;
+            }
+            left[std::size_t(i)] = l;
+            lo_ = std::min(lo_, l);
+            hi = std::max(hi, l + 1);
+            const std::int32_t wf = std::int32_t(std::uint32_t(f) << 16 | std::uint32_t(256 - f));
+            std::fill_n(&weights_[std::size_t(i) * 4], 4, wf);
+        }
+        m_ = hi - lo_ + 1;
+        left_.assign(std::size_t(n + 3) / 4 * 4, 0);
+        reach_.assign(std::size_t(m_), {0, 0});
+        for (int i = 0; i < n; ++i) {
+            const int l = left[std::size_t(i)] - lo_;
+            left_[std::size_t(i)] = l * 4;
+            auto& r = reach_[std::size_t(l)];
+            if (r.second == r.first) r = {i, i + 1};
+            r = {std::min(r.first, i), std::max(r.second, i + 1)};
+        }
+        down_.resize(std::size_t(m_) * 4);
+        tags_.resize(std::size_t(m_) + 4);
+    }
 
+    // The run's colours at device row ty into out, which has room for n rounded up to 4.
     template <class At>
     void sample(const Tap& ty, const At& at, std::uint32_t* out) {
-        const Across& top = across(ty.a, nullptr, at);
-        const Across& bottom = across(ty.b, &top, at);
-        const __m128i zero = _mm_setzero_si128(), back = _mm_set1_epi32(256 * kLow + 32768);
-        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
-        for (int i = 0; i < n_; i += 2) {
-            const __m128i t = load(top, i), b = load(bottom, i);
-            const __m128i ci = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(t, b), wy), back), 16);
-            const __m128i cj = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(t, b), wy), back), 16);
-            const __m128i two = _mm_packus_epi16(_mm_packs_epi32(ci, cj), zero);
-            out[i] = std::uint32_t(_mm_cvtsi128_si32(two));
-            if (i + 1 < n_) out[i + 1] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(two, 4)));
+        const std::uint32_t* top = at.pixels(ty.a, lo_, lo_ + m_, scratch_[0]) + lo_;
+        const std::uint32_t* bottom = at.pixels(ty.b, lo_, lo_ + m_, scratch_[1]) + lo_;
+        down(top, bottom, ty.f);
+        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
+        auto across = [&](int i) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i)])]));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
+            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(v, _mm_srli_si128(v, 8)), w), back), 16);
+        };
+        for (int i = 0; i < n_; i += 4) {
+            const __m128i lo = _mm_packs_epi32(across(i), across(i + 1));
+            const __m128i hi = _mm_packs_epi32(across(i + 2), across(i + 3));
+            simd::store(out + i, _mm_packus_epi16(lo, hi));
         }
-        const __m128i none = _mm_setzero_si128(), mixed = _mm_set1_epi16(short(kMixed));
-        for (int from = 0; from < n_; from += 8) {
-            if (from + 8 <= n_) {   // eight at a time where they all share one alpha
-                const __m128i t = loadAlphas(top, from), b = loadAlphas(bottom, from);
-                const __m128i odd = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(t, none), _mm_cmpeq_epi16(t, mixed)),
-                                                 _mm_xor_si128(_mm_cmpeq_epi16(t, b), _mm_set1_epi32(-1)));
-                if (_mm_movemask_epi8(odd) == 0) continue;
-            }
-            for (int i = from; i < std::min(from + 8, n_); ++i) {
-                const std::uint16_t a = top.alpha[std::size_t(i)];
-                if (a != bottom.alpha[std::size_t(i)] || a == 0 || a == kMixed) {
+        // Pairs of source columns whose two rows do not share one alpha.
+        const __m128i mixed = _mm_set1_epi32(kMixed);
+        for (int x = 0; x + 1 < m_; x += 4) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x) + 1]));
+            const __m128i odd = _mm_or_si128(_mm_cmpeq_epi32(here, mixed), _mm_xor_si128(_mm_cmpeq_epi32(here, next), _mm_set1_epi32(-1)));
+            if (_mm_movemask_epi8(odd) == 0) continue;
+            for (int j = x; j < std::min(x + 4, m_ - 1); ++j) {
+                if (tags_[std::size_t(j)] == tags_[std::size_t(j) + 1] && tags_[std::size_t(j)] != kMixed) continue;
+                const auto [from, to] = reach_[std::size_t(j)];
+                for (int i = from; i < to; ++i) {
                     const Tap& tx = cols_[i];
                     out[i] = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
                 }
@@ -96,67 +134,56 @@ public:
     }
 
 private:
-    // Rows blended across reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
-    // lower; the sum down gives back 256 * kLow along with its rounding.
+    // Rows blended down reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
+    // lower; the sum across gives back 256 * kLow along with its rounding.
     static constexpr int kLow = 32768;
-    static constexpr std::uint16_t kMixed = 256;
+    // The tag of a column whose two rows differ in alpha; otherwise the tag is that alpha.
+    static constexpr std::int32_t kMixed = 256;
 
-    // Per pair of pixels their channels as eight 16-bit lanes; per pixel the alpha both
-    // neighbours have, or kMixed.
-    struct Across {
-        int source = -1;
-        std::vector<std::int16_t> ch;
-        std::vector<std::uint16_t> alpha;
-    };
-
-    // Source row r blended across, kept from an earlier device row where it can be, and
-    // never written over keep.
-    template <class At>
-    const Across& across(int r, const Across* keep, const At& at) {
-        for (const Across& held : rows_)
-            if (held.source == r) return held;
-        Across& row = keep == &rows_[0] ? rows_[1] : rows_[0];
-        row.source = r;
-        row.ch.resize(std::size_t(n_ + 1) / 2 * 8);
-        row.alpha.resize(std::size_t(n_));
-        const std::uint32_t* src = at.pixels(r, scratch_);
-        const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow);
-        for (int i = 0; i < n_; i += 2) {
-            const Tap& ti = cols_[i];
-            const Tap& tj = cols_[i + 1 < n_ ? i + 1 : i];
-            const std::uint32_t li = src[ti.a], ri = src[ti.b], lj = src[tj.a], rj = src[tj.b];
-            const __m128i wi = _mm_set1_epi32(int(std::uint32_t(ti.f) << 16 | std::uint32_t(256 - ti.f)));
-            const __m128i wj = _mm_set1_epi32(int(std::uint32_t(tj.f) << 16 | std::uint32_t(256 - tj.f)));
-            const __m128i px = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(lj), int(li)), _mm_set_epi32(0, 0, int(rj), int(ri)));
-            const __m128i hi = _mm_sub_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(px, zero), wi), low);
-            const __m128i hj = _mm_sub_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(px, zero), wj), low);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&row.ch[std::size_t(i) * 4]), _mm_packs_epi32(hi, hj));
-            row.alpha[std::size_t(i)] = li >> 24 == ri >> 24 ? std::uint16_t(li >> 24) : kMixed;
-            if (i + 1 < n_) row.alpha[std::size_t(i + 1)] = lj >> 24 == rj >> 24 ? std::uint16_t(lj >> 24) : kMixed;
+    // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom.
+    void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
+        const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow), mixed = _mm_set1_epi32(kMixed);
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        auto blend = [&](__m128i tb) { return _mm_sub_epi32(_mm_madd_epi16(tb, wy), low); };
+        int x = 0;
+        for (; x + 4 <= m_; x += 4) {
+            const __m128i t = simd::load(top + x), b = simd::load(bottom + x);
+            const __m128i lo = _mm_unpacklo_epi8(t, b), hi = _mm_unpackhi_epi8(t, b);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&down_[std::size_t(x) * 4]),
+                             _mm_packs_epi32(blend(_mm_unpacklo_epi8(lo, zero)), blend(_mm_unpackhi_epi8(lo, zero))));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&down_[std::size_t(x) * 4 + 8]),
+                             _mm_packs_epi32(blend(_mm_unpacklo_epi8(hi, zero)), blend(_mm_unpackhi_epi8(hi, zero))));
+            const __m128i at = _mm_srli_epi32(t, 24), same = _mm_cmpeq_epi32(at, _mm_srli_epi32(b, 24));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]),
+                             _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed)));
         }
-        return row;
-    }
-
-    // The pair of pixels from i on.
-    static __m128i load(const Across& row, int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row.ch[std::size_t(i) * 4]));
-    }
-
-    static __m128i loadAlphas(const Across& row, int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row.alpha[std::size_t(i)]));
+        for (; x < m_; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                const int shift = 8 * c;
+                down_[std::size_t(x) * 4 + std::size_t(c)] = std::int16_t(
+                    int((top[x] >> shift & 255) * std::uint32_t(256 - f) + (bottom[x] >> shift & 255) * std::uint32_t(f)) - kLow);
+            }
+            tags_[std::size_t(x)] = top[x] >> 24 == bottom[x] >> 24 ? std::int32_t(top[x] >> 24) : kMixed;
+        }
     }
 
     const Tap* cols_;
     int n_;
-    Across rows_[2];
-    std::vector<std::uint32_t> scratch_;
+    int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
+    std::vector<int> left_;                    // per device column, where its pair starts in down_
+    std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
+    std::vector<std::pair<int, int>> reach_;   // per source column, the device columns whose pair starts there
+    std::vector<std::int16_t> down_;           // per source column, its four channels blended down
+    std::vector<std::int32_t> tags_;
+    std::vector<std::uint32_t> scratch_[2];
 };
 #endif
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
 // source's integer bounds [0, w) x [0, h); at.row(row, x0, x1, u, v) blends source pixels
-// (u, v) onwards into row[x0..x1); at.pixels(y, scratch) gives source row y's w colours.
+// (u, v) onwards into row[x0..x1); at.pixels(y, x0, x1, scratch) gives source row y's colours,
+// valid over columns [x0, x1).
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
                 At at) {
@@ -227,29 +254,28 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         const int n = x1 - x0;
         if (n == 0) return box;
         const Tap* run = &cols[std::size_t(x0 - box.l)];
-        std::vector<std::uint32_t> sampled(static_cast<std::size_t>(n));
+        std::vector<std::uint32_t> sampled(std::size_t(n + 3) / 4 * 4);
 #if PG_SIMD
-        SmoothRows twoPass(run, n);
+        std::optional<SmoothColumns> twoPass;
+        if (w >= 2) twoPass.emplace(run, n, w);
 #endif
+        prefetchRows(dst.pixels.data(), dst.width, {x0, box.t, x1, box.b});
         for (int y = box.t; y < box.b; ++y) {
             const Tap& ty = rows[std::size_t(y - box.t)];
             if (ty.a < 0) continue;
 #if PG_SIMD
-            twoPass.sample(ty, at, sampled.data());
-#else
-            for (int i = 0; i < n; ++i) {
-                const Tap& tx = run[i];
-                sampled[std::size_t(i)] =
-                    bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
-            }
+            if (twoPass) {
+                twoPass->sample(ty, at, sampled.data());
+            } else
 #endif
-            // Over opaque pixels (the usual case) the blend goes four at a time.
-            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)];
-            if (allOpaque(row, n)) {
-                lerpPixels(row, sampled.data(), n);
-            } else {
-                for (int i = 0; i < n; ++i) row[i] = blendOver(row[i], sampled[std::size_t(i)], sampled[std::size_t(i)] >> 24);
+            {
+                for (int i = 0; i < n; ++i) {
+                    const Tap& tx = run[i];
+                    sampled[std::size_t(i)] =
+                        bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                }
             }
+            overPixels(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
         }
         return box;
     }
@@ -289,37 +315,25 @@ struct ImageSource {
         std::uint32_t p = px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
         return k == 255 ? p : (div255((p >> 24) * k) << 24) | (p & 0xFFFFFF);
     }
-    // Row y as operator() gives it, in scratch unless the pixels serve as they are.
-    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+    // Row y as operator() gives it, valid over columns [x0, x1); in scratch unless the pixels
+    // serve as they are.
+    const std::uint32_t* pixels(int y, int x0, int x1, std::vector<std::uint32_t>& scratch) const {
         const Argb* in = px + std::size_t(y) * std::size_t(w);
         if (k == 255) return in;
         scratch.resize(std::size_t(w));
-        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255((in[x] >> 24) * k) << 24) | (in[x] & 0xFFFFFF);
+        for (int x = x0; x < x1; ++x) scratch[std::size_t(x)] = (div255((in[x] >> 24) * k) << 24) | (in[x] & 0xFFFFFF);
         return scratch.data();
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255 && allOpaque(in, n)) {   // an opaque row is a copy
-            std::copy(in, in + n, out);
-            return;
-        }
-        if (allOpaque(out, n)) {
-            if (k == 255) return lerpPixels(out, in, n);
-            std::uint32_t scaled[kChunk];
-            for (int at = 0; at < n; at += kChunk) {
-                const int m = std::min(kChunk, n - at);
-                for (int i = 0; i < m; ++i)
-                    scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
-                lerpPixels(out + at, scaled, m);
-            }
-            return;
-        }
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t p = k == 255 ? in[i] : (div255((in[i] >> 24) * k) << 24) | (in[i] & 0xFFFFFF);
-            std::uint32_t a = p >> 24;
-            out[i] = a == 255 ? p : blendOver(out[i], p, a);
+        if (k == 255) return overPixels(out, in, n);
+        std::uint32_t scaled[kChunk];
+        for (int at = 0; at < n; at += kChunk) {
+            const int m = std::min(kChunk, n - at);
+            for (int i = 0; i < m; ++i) scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
+            overPixels(out + at, scaled, m);
         }
     }
 };
@@ -333,10 +347,10 @@ struct MaskSource {
     std::uint32_t operator()(int x, int y) const {
         return (div255(cov[std::size_t(y) * std::size_t(w) + std::size_t(x)] * a) << 24) | rgb;
     }
-    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+    const std::uint32_t* pixels(int y, int x0, int x1, std::vector<std::uint32_t>& scratch) const {
         const std::uint8_t* in = cov + std::size_t(y) * std::size_t(w);
         scratch.resize(std::size_t(w));
-        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255(in[x] * a) << 24) | rgb;
+        for (int x = x0; x < x1; ++x) scratch[std::size_t(x)] = (div255(in[x] * a) << 24) | rgb;
         return scratch.data();
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
