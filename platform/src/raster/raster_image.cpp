@@ -32,21 +32,24 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
         }
         return out;
     }
-    const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
-                                std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
     // Every sum stays below 2^32: the weights sum to 65536 and alpha times channel to 65025.
-    std::uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
-    for (int i = 0; i < 4; ++i) {
-        std::uint32_t wa = w[i] * (px[i] >> 24);
+    // Red and blue share one multiply, in the two halves of a 64-bit word.
+    std::uint32_t sa = 0, sg = 0;
+    std::uint64_t srb = 0;
+    auto add = [&](std::uint32_t p, std::uint32_t w) {
+        const std::uint32_t wa = w * (p >> 24);
         sa += wa;
-        sr += wa * ((px[i] >> 16) & 255);
-        sg += wa * ((px[i] >> 8) & 255);
-        sb += wa * (px[i] & 255);
-    }
+        srb += std::uint64_t(wa) * ((std::uint64_t(p & 0xFF0000) << 16) | (p & 255));
+        sg += wa * ((p >> 8) & 255);
+    };
+    add(p00, std::uint32_t((256 - fx) * (256 - fy)));
+    add(p10, std::uint32_t(fx * (256 - fy)));
+    add(p01, std::uint32_t((256 - fx) * fy));
+    add(p11, std::uint32_t(fx * fy));
     std::uint32_t a = (sa + 32768) >> 16;
     if (a == 0) return 0;
     auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
-    return (a << 24) | (ch(sr) << 16) | (ch(sg) << 8) | ch(sb);
+    return (a << 24) | (ch(std::uint32_t(srb >> 32)) << 16) | (ch(sg) << 8) | ch(std::uint32_t(srb));
 }
 
 // The two neighbours along one axis and the weight of the second (0..255); a < 0 where the
@@ -85,17 +88,18 @@ public:
             std::fill_n(&weights_[std::size_t(i) * 4], 4, wf);
         }
         m_ = hi - lo_ + 1;
+        const std::size_t padded = std::size_t(m_ + 3) / 4 * 4 + 8;   // whole blocks, and the scan's reach
         left_.assign(std::size_t(n + 3) / 4 * 4, 0);
-        reach_.assign(std::size_t(m_), {0, 0});
+        reach_.assign(padded, {0, 0});
         for (int i = 0; i < n; ++i) {
             const int l = left[std::size_t(i)] - lo_;
-            left_[std::size_t(i)] = l * 4;
+            left_[std::size_t(i)] = l * 8;
             auto& r = reach_[std::size_t(l)];
             if (r.second == r.first) r = {i, i + 1};
             r = {std::min(r.first, i), std::max(r.second, i + 1)};
         }
-        down_.resize(std::size_t(m_) * 4);
-        tags_.resize(std::size_t(m_) + 4);
+        pairs_.resize(padded * 8);
+        tags_.resize(padded);
     }
 
     // The run's colours at device row ty into out, which has room for n rounded up to 4.
@@ -106,28 +110,28 @@ public:
         down(top, bottom, ty.f);
         const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
         auto across = [&](int i) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i)])]));
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)])]));
             const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
-            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(v, _mm_srli_si128(v, 8)), w), back), 16);
+            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
         };
         for (int i = 0; i < n_; i += 4) {
             const __m128i lo = _mm_packs_epi32(across(i), across(i + 1));
             const __m128i hi = _mm_packs_epi32(across(i + 2), across(i + 3));
             simd::store(out + i, _mm_packus_epi16(lo, hi));
         }
-        // Pairs of source columns whose two rows do not share one alpha.
-        const __m128i mixed = _mm_set1_epi32(kMixed);
-        for (int x = 0; x + 1 < m_; x += 4) {
+        // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
+        const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
+        for (int x = 0; x + 1 < m_; x += 8) {
             const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
             const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x) + 1]));
-            const __m128i odd = _mm_or_si128(_mm_cmpeq_epi32(here, mixed), _mm_xor_si128(_mm_cmpeq_epi32(here, next), _mm_set1_epi32(-1)));
-            if (_mm_movemask_epi8(odd) == 0) continue;
-            for (int j = x; j < std::min(x + 4, m_ - 1); ++j) {
-                if (tags_[std::size_t(j)] == tags_[std::size_t(j) + 1] && tags_[std::size_t(j)] != kMixed) continue;
-                const auto [from, to] = reach_[std::size_t(j)];
+            const __m128i odd = _mm_or_si128(_mm_cmpeq_epi16(here, mixed), _mm_xor_si128(_mm_cmpeq_epi16(here, next), ones));
+            unsigned lanes = unsigned(_mm_movemask_epi8(odd)) & 0x5555u;
+            if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            for (; lanes != 0; lanes &= lanes - 1) {
+                const auto [from, to] = reach_[std::size_t(x + __builtin_ctz(lanes) / 2)];
                 for (int i = from; i < to; ++i) {
                     const Tap& tx = cols_[i];
-                    out[i] = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                    out[i] = bilinear(top[tx.a - lo_], top[tx.b - lo_], bottom[tx.a - lo_], bottom[tx.b - lo_], tx.f, ty.f);
                 }
             }
         }
@@ -138,43 +142,53 @@ private:
     // lower; the sum across gives back 256 * kLow along with its rounding.
     static constexpr int kLow = 32768;
     // The tag of a column whose two rows differ in alpha; otherwise the tag is that alpha.
-    static constexpr std::int32_t kMixed = 256;
+    static constexpr std::int16_t kMixed = 256;
 
-    // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom.
+    // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom, as
+    // pairs of neighbours with their channels interleaved, ready to be blended across.
     void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
         const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow), mixed = _mm_set1_epi32(kMixed);
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
         auto blend = [&](__m128i tb) { return _mm_sub_epi32(_mm_madd_epi16(tb, wy), low); };
-        int x = 0;
-        for (; x + 4 <= m_; x += 4) {
-            const __m128i t = simd::load(top + x), b = simd::load(bottom + x);
+        auto pairAt = [&](int x, __m128i pair) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs_[std::size_t(x) * 8]), pair);
+        };
+        __m128i last = zero;   // the previous block's last column, in the low half
+        // Four columns from x: the pairs from x - 1 to x + 2 and the four tags.
+        auto block = [&](int x, __m128i t, __m128i b) {
             const __m128i lo = _mm_unpacklo_epi8(t, b), hi = _mm_unpackhi_epi8(t, b);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&down_[std::size_t(x) * 4]),
-                             _mm_packs_epi32(blend(_mm_unpacklo_epi8(lo, zero)), blend(_mm_unpackhi_epi8(lo, zero))));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&down_[std::size_t(x) * 4 + 8]),
-                             _mm_packs_epi32(blend(_mm_unpacklo_epi8(hi, zero)), blend(_mm_unpackhi_epi8(hi, zero))));
+            const __m128i v01 = _mm_packs_epi32(blend(_mm_unpacklo_epi8(lo, zero)), blend(_mm_unpackhi_epi8(lo, zero)));
+            const __m128i v23 = _mm_packs_epi32(blend(_mm_unpacklo_epi8(hi, zero)), blend(_mm_unpackhi_epi8(hi, zero)));
+            const __m128i v1 = _mm_srli_si128(v01, 8), v3 = _mm_srli_si128(v23, 8);
+            if (x > 0) pairAt(x - 1, _mm_unpacklo_epi16(last, v01));
+            pairAt(x, _mm_unpacklo_epi16(v01, v1));
+            pairAt(x + 1, _mm_unpacklo_epi16(v1, v23));
+            pairAt(x + 2, _mm_unpacklo_epi16(v23, v3));
+            last = v3;
             const __m128i at = _mm_srli_epi32(t, 24), same = _mm_cmpeq_epi32(at, _mm_srli_epi32(b, 24));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]),
-                             _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed)));
-        }
-        for (; x < m_; ++x) {
-            for (int c = 0; c < 4; ++c) {
-                const int shift = 8 * c;
-                down_[std::size_t(x) * 4 + std::size_t(c)] = std::int16_t(
-                    int((top[x] >> shift & 255) * std::uint32_t(256 - f) + (bottom[x] >> shift & 255) * std::uint32_t(f)) - kLow);
+            const __m128i tag = _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm_packs_epi32(tag, tag));
+        };
+        int x = 0;
+        for (; x + 4 <= m_; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
+        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+            std::uint32_t t[4], b[4];
+            for (int i = 0; i < 4; ++i) {
+                t[i] = top[std::min(x + i, m_ - 1)];
+                b[i] = bottom[std::min(x + i, m_ - 1)];
             }
-            tags_[std::size_t(x)] = top[x] >> 24 == bottom[x] >> 24 ? std::int32_t(top[x] >> 24) : kMixed;
+            block(x, simd::load(t), simd::load(b));
         }
     }
 
     const Tap* cols_;
     int n_;
     int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
-    std::vector<int> left_;                    // per device column, where its pair starts in down_
+    std::vector<int> left_;                    // per device column, where its pair starts in pairs_
     std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
     std::vector<std::pair<int, int>> reach_;   // per source column, the device columns whose pair starts there
-    std::vector<std::int16_t> down_;           // per source column, its four channels blended down
-    std::vector<std::int32_t> tags_;
+    std::vector<std::int16_t> pairs_;          // per source column, it and the next blended down
+    std::vector<std::int16_t> tags_;
     std::vector<std::uint32_t> scratch_[2];
 };
 #endif
