@@ -176,6 +176,17 @@ TEST(RenderRaster, ImageAlphaClipAndSmoothing) {
     EXPECT_GT(int(fade >> 24), 60);
     EXPECT_LT(int(fade >> 24), 200);
     EXPECT_EQ(fade & 0xFFFFFF, 0x0000FFu);
+
+    // Halfway between a half-transparent red and an opaque blue: alpha is the mean, and each
+    // colour counts by its alpha, so blue outweighs red two to one.
+    PixelBuffer pair(2, 1);
+    pair.set(0, 0, 0x80FF0000);
+    pair.set(1, 0, 0xFF0000FF);
+    for (double shear : {0.0, -1e-300}) {
+        RasterCanvas h(4, 1);
+        h.drawImage(pair, Matrix{2, 0, shear, 1, 0.5, 0}, 1, true);
+        EXPECT_EQ(h.pixels().at(2, 0), 0xC05500AAu) << shear;
+    }
 }
 
 // Smooth axis-aligned and 1:1 drawing have paths of their own; a shear too small to move any

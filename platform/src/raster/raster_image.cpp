@@ -11,6 +11,35 @@ namespace {
 // Pixels per step of the row loops that first work out alphas or colours into a buffer.
 constexpr int kChunk = 64;
 
+// A source column's two pixels blended down in premultiplied form: their weights (256 - f, f)
+// times their alphas summed, and red and blue (in the two halves of a 64-bit word, so that
+// one multiply serves both) and green weighted by those.
+struct Premultiplied {
+    std::uint32_t a;
+    std::uint64_t rb;
+    std::uint32_t g;
+};
+
+inline std::uint64_t redBlue(std::uint32_t p) { return (std::uint64_t(p & 0xFF0000) << 16) | (p & 255); }
+
+inline Premultiplied premultipliedDown(std::uint32_t top, std::uint32_t bottom, int f) {
+    const std::uint32_t wt = std::uint32_t(256 - f) * (top >> 24), wb = std::uint32_t(f) * (bottom >> 24);
+    return {wt + wb, wt * redBlue(top) + wb * redBlue(bottom), wt * (top >> 8 & 255) + wb * (bottom >> 8 & 255)};
+}
+
+// Two columns blended down, blended across at weight f (0..256) of the right one, back to
+// straight ARGB. Every sum stays below 2^32: the weights sum to 65536 and alpha times
+// channel to 65025.
+inline std::uint32_t straightAcross(const Premultiplied& l, const Premultiplied& r, int f) {
+    const std::uint32_t wl = std::uint32_t(256 - f), wr = std::uint32_t(f);
+    const std::uint32_t sa = wl * l.a + wr * r.a;
+    const std::uint32_t a = (sa + 32768) >> 16;
+    if (a == 0) return 0;
+    const std::uint64_t rb = wl * l.rb + wr * r.rb;
+    auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
+    return (a << 24) | (ch(std::uint32_t(rb >> 32)) << 16) | (ch(wl * l.g + wr * r.g) << 8) | ch(std::uint32_t(rb));
+}
+
 // Bilinear filtering of four straight-ARGB pixels, weighted in premultiplied form so that
 // transparent neighbours do not darken the edge. fx, fy are 0..256.
 std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, std::uint32_t p11, int fx,
@@ -32,24 +61,7 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
         }
         return out;
     }
-    // Every sum stays below 2^32: the weights sum to 65536 and alpha times channel to 65025.
-    // Red and blue share one multiply, in the two halves of a 64-bit word.
-    std::uint32_t sa = 0, sg = 0;
-    std::uint64_t srb = 0;
-    auto add = [&](std::uint32_t p, std::uint32_t w) {
-        const std::uint32_t wa = w * (p >> 24);
-        sa += wa;
-        srb += std::uint64_t(wa) * ((std::uint64_t(p & 0xFF0000) << 16) | (p & 255));
-        sg += wa * ((p >> 8) & 255);
-    };
-    add(p00, std::uint32_t((256 - fx) * (256 - fy)));
-    add(p10, std::uint32_t(fx * (256 - fy)));
-    add(p01, std::uint32_t((256 - fx) * fy));
-    add(p11, std::uint32_t(fx * fy));
-    std::uint32_t a = (sa + 32768) >> 16;
-    if (a == 0) return 0;
-    auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
-    return (a << 24) | (ch(std::uint32_t(srb >> 32)) << 16) | (ch(sg) << 8) | ch(std::uint32_t(srb));
+    return straightAcross(premultipliedDown(p00, p01, fy), premultipliedDown(p10, p11, fy), fx);
 }
 
 // The two neighbours along one axis and the weight of the second (0..255); a < 0 where the
@@ -67,7 +79,7 @@ struct Tap {
 class SmoothColumns {
 public:
     // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
-    SmoothColumns(const Tap* cols, int n, int w) : cols_(cols), n_(n) {
+    SmoothColumns(const Tap* cols, int n, int w) : n_(n) {
         // Each column reads the pair from its left neighbour on; a column clamped at an edge
         // reads the pair there with all weight on the edge pixel, the same sum.
         std::vector<int> left(static_cast<std::size_t>(n));
@@ -128,11 +140,11 @@ public:
             unsigned lanes = unsigned(_mm_movemask_epi8(odd)) & 0x5555u;
             if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
             for (; lanes != 0; lanes &= lanes - 1) {
-                const auto [from, to] = reach_[std::size_t(x + __builtin_ctz(lanes) / 2)];
-                for (int i = from; i < to; ++i) {
-                    const Tap& tx = cols_[i];
-                    out[i] = bilinear(top[tx.a - lo_], top[tx.b - lo_], bottom[tx.a - lo_], bottom[tx.b - lo_], tx.f, ty.f);
-                }
+                const int l = x + __builtin_ctz(lanes) / 2;
+                const Premultiplied left = premultipliedDown(top[l], bottom[l], ty.f),
+                                    right = premultipliedDown(top[l + 1], bottom[l + 1], ty.f);
+                const auto [from, to] = reach_[std::size_t(l)];
+                for (int i = from; i < to; ++i) out[i] = straightAcross(left, right, weights_[std::size_t(i) * 4] >> 16);
             }
         }
     }
@@ -181,7 +193,6 @@ private:
         }
     }
 
-    const Tap* cols_;
     int n_;
     int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
     std::vector<int> left_;                    // per device column, where its pair starts in pairs_
