@@ -49,7 +49,7 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
     if (a0 == p10 >> 24 && a0 == p01 >> 24 && a0 == p11 >> 24) {
         // One alpha over all four (inside an opaque or an evenly translucent area): the alpha
         // weighting cancels out, the weights sum to 65536, and this gives the same channels as
-        // the divisions below.
+        // the premultiplied sums.
         if (a0 == 0) return 0;
         const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
                                     std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
@@ -74,8 +74,9 @@ struct Tap {
 // Smooth sampling of an axis-aligned mapping in two passes: for each device row its two
 // source rows blended down at every source column the run reads, then those blended across
 // at every device column. That is bilinear()'s weighted sum regrouped, so the integers are
-// the same. Pixels whose four neighbours do not share one alpha take bilinear(); where they
-// share alpha 0 the colour is left as the sum gives it, since nothing of it is blended.
+// the same. Pixels whose four neighbours do not share one alpha are weighted by alpha as
+// bilinear() weighs them; where all four have alpha 0 the colour is left as the sum gives
+// it, since nothing of it is blended.
 class SmoothColumns {
 public:
     // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
