@@ -211,6 +211,8 @@ TEST(RenderRaster, AxisAlignedImagesMatchTheGeneralWalk) {
         {13, 9, -1.5, 1.75, 30.5, 2.25, 0.6}, {13, 9, 2.5, -2, 1.5, 28.75, 1},
         {13, 9, 1, 1, 3, 2, 1}, {13, 9, 1, 1, 30, -3, 0.6},   // 1:1 on whole pixels
         {2, 5, 4.5, 3, 2.25, 1.5, 1}, {1, 4, 6, 3.5, 4.5, 2.25, 1}, {6, 1, 5.25, 7, 0.5, 9.5, 1},
+        {37, 23, 1.3, 1.4, 0.25, 0.75, 1},   // many neighbours of unlike alpha
+
     };
     for (const auto& t : cases) {
         const PixelBuffer img = image(t.w, t.h);

@@ -133,6 +133,7 @@ public:
             simd::store(out + i, _mm_packus_epi16(lo, hi));
         }
         // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
         const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
         for (int x = 0; x + 1 < m_; x += 8) {
             const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
@@ -142,10 +143,9 @@ public:
             if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
             for (; lanes != 0; lanes &= lanes - 1) {
                 const int l = x + __builtin_ctz(lanes) / 2;
-                const Premultiplied left = premultipliedDown(top[l], bottom[l], ty.f),
-                                    right = premultipliedDown(top[l + 1], bottom[l + 1], ty.f);
+                const MixedPair pair = mixedPair(top + l, bottom + l, wy);
                 const auto [from, to] = reach_[std::size_t(l)];
-                for (int i = from; i < to; ++i) out[i] = straightAcross(left, right, weights_[std::size_t(i) * 4] >> 16);
+                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, weights_[std::size_t(i) * 4] >> 16);
             }
         }
     }
@@ -156,6 +156,52 @@ private:
     static constexpr int kLow = 32768;
     // The tag of a column whose two rows differ in alpha; otherwise the tag is that alpha.
     static constexpr std::int16_t kMixed = 256;
+
+    // Two neighbouring source columns of two rows blended down at weights wy as
+    // premultipliedDown() does, as doubles: blue and green, red and alpha of each.
+    struct MixedPair {
+        __m128d leftBg, leftRa, rightBg, rightRa;
+    };
+
+    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i tb = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
+        // A column's (top, bottom) pairs of blue, green, red and alpha: the colours times their
+        // alphas, kept 32768 lower to suit the signed multiply, and the alphas as they are.
+        const __m128i colours = _mm_set_epi32(0, -1, -1, -1), low = _mm_set_epi32(0, int(0x80008000u), int(0x80008000u), int(0x80008000u));
+        const __m128i back = _mm_set_epi32(0, 256 << 15, 256 << 15, 256 << 15);
+        auto column = [&](__m128i c, __m128d& bg, __m128d& ra) {
+            const __m128i times = _mm_mullo_epi16(c, _mm_shuffle_epi32(c, 0xFF));
+            const __m128i p = _mm_xor_si128(_mm_or_si128(_mm_and_si128(colours, times), _mm_andnot_si128(colours, c)), low);
+            const __m128i sums = _mm_add_epi32(_mm_madd_epi16(p, wy), back);
+            bg = _mm_cvtepi32_pd(sums);
+            ra = _mm_cvtepi32_pd(_mm_srli_si128(sums, 8));
+        };
+        MixedPair out;
+        column(_mm_unpacklo_epi8(tb, zero), out.leftBg, out.leftRa);
+        column(_mm_unpackhi_epi8(tb, zero), out.rightBg, out.rightRa);
+        return out;
+    }
+
+    // The pair blended across at weight f (0..256) of the right column, as straightAcross()
+    // gives it. The sums are whole numbers below 2^33, exact as doubles; the quotients go
+    // through one reciprocal as there: at most 255.5 and, unless whole, at least 1 / sa
+    // (> 2^-25) below the next whole number, the product within 2^-43 of the quotient, so
+    // nudging it up by 2^-32 and truncating gives the integer quotient.
+    static std::uint32_t mixedPixel(const MixedPair& p, int f) {
+        const __m128d wl = _mm_set1_pd(256 - f), wr = _mm_set1_pd(f);
+        const __m128d bg = _mm_add_pd(_mm_mul_pd(p.leftBg, wl), _mm_mul_pd(p.rightBg, wr));
+        const __m128d ra = _mm_add_pd(_mm_mul_pd(p.leftRa, wl), _mm_mul_pd(p.rightRa, wr));
+        const double sa = _mm_cvtsd_f64(_mm_unpackhi_pd(ra, ra));
+        const std::uint32_t wholeSa = std::uint32_t(sa), a = (wholeSa + 32768) >> 16;
+        if (a == 0) return 0;
+        const __m128d half = _mm_set1_pd(double(wholeSa / 2)), inv = _mm_set1_pd(1.0 / sa), nudge = _mm_set1_pd(0x1p-32);
+        auto quotients = [&](__m128d s) { return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_add_pd(s, half), inv), nudge)); };
+        const __m128i q = _mm_unpacklo_epi64(quotients(bg), quotients(ra));   // blue, green, red, unused
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+        return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
+    }
 
     // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom, as
     // pairs of neighbours with their channels interleaved, ready to be blended across.
