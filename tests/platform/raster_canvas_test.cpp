@@ -194,33 +194,54 @@ TEST(RenderRaster, ImageAlphaClipAndSmoothing) {
     EXPECT_GT(int(fade >> 24), 60);
     EXPECT_LT(int(fade >> 24), 200);
     EXPECT_EQ(fade & 0xFFFFFF, 0x0000FFu);
+
+    // Halfway between a half-transparent red and an opaque blue: alpha is the mean, and each
+    // colour counts by its alpha, so blue outweighs red two to one.
+    PixelBuffer pair(2, 1);
+    pair.set(0, 0, 0x80FF0000);
+    pair.set(1, 0, 0xFF0000FF);
+    for (double shear : {0.0, -1e-300}) {
+        RasterCanvas h(4, 1);
+        h.drawImage(pair, Matrix{2, 0, shear, 1, 0.5, 0}, 1, true);
+        EXPECT_EQ(h.pixels().at(2, 0), 0xC05500AAu) << shear;
+    }
 }
 
-// Smooth axis-aligned drawing has a path of its own; a shear too small to move any pixel
-// centre sends the same drawing through the general walk, which must give the same pixels.
-TEST(RenderRaster, SmoothAxisAlignedImagesMatchTheGeneralWalk) {
-    PixelBuffer img(13, 9);   // odd sizes; opaque, translucent and transparent neighbours
-    for (int y = 0; y < img.height; ++y)
-        for (int x = 0; x < img.width; ++x) {
-            const std::uint32_t a = (x + y) % 5 == 0 ? 0 : x < 4 ? 255 : y < 3 ? 0x80 : 255 - 20 * x;
-            img.set(x, y, a << 24 | std::uint32_t(x * 19 << 16 | y * 27 << 8 | (x * y * 7 & 255)));
-        }
+// Smooth axis-aligned and 1:1 drawing have paths of their own; a shear too small to move any
+// pixel centre sends the same drawing through the general walk, which must give the same
+// pixels, over opaque, translucent and empty ones, for wide and very narrow images.
+TEST(RenderRaster, AxisAlignedImagesMatchTheGeneralWalk) {
+    auto image = [](int w, int h) {   // opaque, translucent and transparent neighbours
+        PixelBuffer img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t a = (x + y) % 5 == 0 ? 0 : x < 4 ? 255 : y < 3 ? 0x80 : 255 - 20 * x;
+                img.set(x, y, a << 24 | std::uint32_t(x * 19 << 16 | y * 27 << 8 | (x * y * 7 & 255)));
+            }
+        return img;
+    };
     struct Case {
+        int w, h;
         double sx, sy, tx, ty, alpha;
     };
     const Case cases[] = {
-        {1.5, 1.5, 3.25, 2.5, 1}, {3, 2.25, 0.75, 1.125, 1}, {0.7, 0.6, 5.3, 4.1, 1},
-        {-1.5, 1.75, 30.5, 2.25, 0.6}, {2.5, -2, 1.5, 28.75, 1},
+        {13, 9, 1.5, 1.5, 3.25, 2.5, 1}, {13, 9, 3, 2.25, 0.75, 1.125, 1}, {13, 9, 0.7, 0.6, 5.3, 4.1, 1},
+        {13, 9, -1.5, 1.75, 30.5, 2.25, 0.6}, {13, 9, 2.5, -2, 1.5, 28.75, 1},
+        {13, 9, 1, 1, 3, 2, 1}, {13, 9, 1, 1, 30, -3, 0.6},   // 1:1 on whole pixels
+        {2, 5, 4.5, 3, 2.25, 1.5, 1}, {1, 4, 6, 3.5, 4.5, 2.25, 1}, {6, 1, 5.25, 7, 0.5, 9.5, 1},
+        {37, 23, 1.3, 1.4, 0.25, 0.75, 1},   // many neighbours of unlike alpha
+
     };
     for (const auto& t : cases) {
+        const PixelBuffer img = image(t.w, t.h);
         auto draw = [&](double shear) {
             RasterCanvas c(48, 32);
             c.fillPath(Path::rect(0, 0, 48, 8), kIdentity, 0x80FF8000, 1);   // a translucent band
-            c.fillPath(Path::rect(0, 8, 48, 24), kIdentity, 0xFF405060, 1);
+            c.fillPath(Path::rect(0, 8, 48, 20), kIdentity, 0xFF405060, 1);   // then opaque, then empty
             c.drawImage(img, Matrix{t.sx, 0, shear, t.sy, t.tx, t.ty}, t.alpha, true);
             return c.pixels().pixels;
         };
-        EXPECT_EQ(draw(0), draw(-1e-300)) << t.sx << " x " << t.sy;
+        EXPECT_EQ(draw(0), draw(-1e-300)) << t.w << "x" << t.h << " at " << t.sx << " x " << t.sy;
     }
 }
 

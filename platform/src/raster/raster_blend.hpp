@@ -98,21 +98,6 @@ inline void lerpAlphas(std::uint32_t* p, const std::uint8_t* alpha, int n, std::
     for (; i < n; ++i) p[i] = lerpOpaque(p[i], rgb, alpha[i]);
 }
 
-// p[i] = lerpOpaque(p[i], src[i], src[i]'s alpha) for n opaque pixels.
-inline void lerpPixels(std::uint32_t* p, const std::uint32_t* src, int n) {
-    int i = 0;
-#if PG_SIMD
-    for (; i + 4 <= n; i += 4) {
-        const __m128i s = simd::load(src + i);
-        const __m128i a = _mm_srli_epi32(s, 24);
-        const __m128i pair = _mm_or_si128(a, _mm_slli_epi32(a, 16));
-        simd::store(p + i, simd::lerp4(simd::load(p + i), s, _mm_unpacklo_epi32(pair, pair),
-                                       _mm_unpackhi_epi32(pair, pair)));
-    }
-#endif
-    for (; i < n; ++i) p[i] = lerpOpaque(p[i], src[i], src[i] >> 24);
-}
-
 // Whether all n pixels are opaque.
 inline bool allOpaque(const std::uint32_t* p, int n) {
     std::uint32_t all = 0xFFFFFFFF;
@@ -130,6 +115,32 @@ inline std::uint32_t blendOver(std::uint32_t dst, std::uint32_t rgb, std::uint32
     if (a == 0) return dst;
     if (a == 255 || da == 0) return (a << 24) | (rgb & 0xFFFFFF);
     return blendPartial(dst, rgb, a);
+}
+
+// p[i] = blendOver(p[i], src[i], src[i]'s alpha) for n pixels. Sprites are mostly opaque or
+// transparent inside: four such source pixels are a copy or nothing; four over opaque ones
+// take the lerp, which is blendOver's arithmetic there.
+inline void overPixels(std::uint32_t* p, const std::uint32_t* src, int n) {
+    int i = 0;
+#if PG_SIMD
+    const __m128i ones = _mm_set1_epi32(-1), zero = _mm_setzero_si128();
+    constexpr int kAlphas = 0x8888;   // the alpha byte of each pixel in a byte mask
+    for (; i + 4 <= n; i += 4) {
+        const __m128i s = simd::load(src + i);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, ones)) & kAlphas) == kAlphas) {
+            simd::store(p + i, s);
+            continue;
+        }
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(s, zero)) & kAlphas) == kAlphas) continue;
+        const __m128i d = simd::load(p + i);
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi8(d, ones)) & kAlphas) == kAlphas) {
+            simd::store(p + i, simd::lerpOwn4(d, s));
+            continue;
+        }
+        for (int j = i; j < i + 4; ++j) p[j] = blendOver(p[j], src[j], src[j] >> 24);
+    }
+#endif
+    for (; i < n; ++i) p[i] = blendOver(p[i], src[i], src[i] >> 24);
 }
 
 // Source-over of a straight-ARGB pixel, its alpha scaled by k (0..255).

@@ -1,6 +1,7 @@
 #include "raster_image.hpp"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace pg::raster {
@@ -9,6 +10,35 @@ namespace {
 
 // Pixels per step of the row loops that first work out alphas or colours into a buffer.
 constexpr int kChunk = 64;
+
+// A source column's two pixels blended down in premultiplied form: their weights (256 - f, f)
+// times their alphas summed, and red and blue (in the two halves of a 64-bit word, so that
+// one multiply serves both) and green weighted by those.
+struct Premultiplied {
+    std::uint32_t a;
+    std::uint64_t rb;
+    std::uint32_t g;
+};
+
+inline std::uint64_t redBlue(std::uint32_t p) { return (std::uint64_t(p & 0xFF0000) << 16) | (p & 255); }
+
+inline Premultiplied premultipliedDown(std::uint32_t top, std::uint32_t bottom, int f) {
+    const std::uint32_t wt = std::uint32_t(256 - f) * (top >> 24), wb = std::uint32_t(f) * (bottom >> 24);
+    return {wt + wb, wt * redBlue(top) + wb * redBlue(bottom), wt * (top >> 8 & 255) + wb * (bottom >> 8 & 255)};
+}
+
+// Two columns blended down, blended across at weight f (0..256) of the right one, back to
+// straight ARGB. Every sum stays below 2^32: the weights sum to 65536 and alpha times
+// channel to 65025.
+inline std::uint32_t straightAcross(const Premultiplied& l, const Premultiplied& r, int f) {
+    const std::uint32_t wl = std::uint32_t(256 - f), wr = std::uint32_t(f);
+    const std::uint32_t sa = wl * l.a + wr * r.a;
+    const std::uint32_t a = (sa + 32768) >> 16;
+    if (a == 0) return 0;
+    const std::uint64_t rb = wl * l.rb + wr * r.rb;
+    auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
+    return (a << 24) | (ch(std::uint32_t(rb >> 32)) << 16) | (ch(wl * l.g + wr * r.g) << 8) | ch(std::uint32_t(rb));
+}
 
 // Bilinear filtering of four straight-ARGB pixels, weighted in premultiplied form so that
 // transparent neighbours do not darken the edge. fx, fy are 0..256.
@@ -19,7 +49,7 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
     if (a0 == p10 >> 24 && a0 == p01 >> 24 && a0 == p11 >> 24) {
         // One alpha over all four (inside an opaque or an evenly translucent area): the alpha
         // weighting cancels out, the weights sum to 65536, and this gives the same channels as
-        // the divisions below.
+        // the premultiplied sums.
         if (a0 == 0) return 0;
         const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
                                     std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
@@ -31,21 +61,7 @@ std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p10, std::uint32_t p01, 
         }
         return out;
     }
-    const std::uint32_t w[4] = {std::uint32_t((256 - fx) * (256 - fy)), std::uint32_t(fx * (256 - fy)),
-                                std::uint32_t((256 - fx) * fy), std::uint32_t(fx * fy)};
-    // Every sum stays below 2^32: the weights sum to 65536 and alpha times channel to 65025.
-    std::uint32_t sa = 0, sr = 0, sg = 0, sb = 0;
-    for (int i = 0; i < 4; ++i) {
-        std::uint32_t wa = w[i] * (px[i] >> 24);
-        sa += wa;
-        sr += wa * ((px[i] >> 16) & 255);
-        sg += wa * ((px[i] >> 8) & 255);
-        sb += wa * (px[i] & 255);
-    }
-    std::uint32_t a = (sa + 32768) >> 16;
-    if (a == 0) return 0;
-    auto ch = [sa](std::uint32_t s) { return std::min<std::uint32_t>(255, (s + sa / 2) / sa); };
-    return (a << 24) | (ch(sr) << 16) | (ch(sg) << 8) | ch(sb);
+    return straightAcross(premultipliedDown(p00, p01, fy), premultipliedDown(p10, p11, fy), fx);
 }
 
 // The two neighbours along one axis and the weight of the second (0..255); a < 0 where the
@@ -55,108 +71,191 @@ struct Tap {
 };
 
 #if PG_SIMD
-// Smooth sampling in two passes: a source row blended across at every column of the run, then
-// two such rows blended down for each device row. That is bilinear()'s weighted sum regrouped,
-// so the integers are the same, and a source row serves every device row near it. Pixels
-// whose four neighbours do not share one alpha (or are all transparent) take bilinear().
-class SmoothRows {
+// Smooth sampling of an axis-aligned mapping in two passes: for each device row its two
+// source rows blended down at every source column the run reads, then those blended across
+// at every device column. That is bilinear()'s weighted sum regrouped, so the integers are
+// the same. Pixels whose four neighbours do not share one alpha are weighted by alpha as
+// bilinear() weighs them; where all four have alpha 0 the colour is left as the sum gives
+// it, since nothing of it is blended.
+class SmoothColumns {
 public:
-    SmoothRows(const Tap* cols, int n) : cols_(cols), n_(n) {}
+    // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
+    SmoothColumns(const Tap* cols, int n, int w) : n_(n) {
+        // Each column reads the pair from its left neighbour on; a column clamped at an edge
+        // reads the pair there with all weight on the edge pixel, the same sum.
+        std::vector<int> left(static_cast<std::size_t>(n));
+        lo_ = w;
+        int hi = 0;
+        weights_.resize(std::size_t(n + 3) / 4 * 16);
+        for (int i = 0; i < n; ++i) {
+            const Tap& t = cols[i];
+            int l = t.a, f = t.f;
+            if (t.a == t.b) {
+                l = std::min(t.a, w - 2);
+                f = l == t.a ? 0 : 256;
+            }
+            left[std::size_t(i)] = l;
+            lo_ = std::min(lo_, l);
+            hi = std::max(hi, l + 1);
+            const std::int32_t wf = std::int32_t(std::uint32_t(f) << 16 | std::uint32_t(256 - f));
+            std::fill_n(&weights_[std::size_t(i) * 4], 4, wf);
+        }
+        m_ = hi - lo_ + 1;
+        const std::size_t padded = std::size_t(m_ + 3) / 4 * 4 + 8;   // whole blocks, and the scan's reach
+        left_.assign(std::size_t(n + 3) / 4 * 4, 0);
+        reach_.assign(padded, {0, 0});
+        for (int i = 0; i < n; ++i) {
+            const int l = left[std::size_t(i)] - lo_;
+            left_[std::size_t(i)] = l * 8;
+            auto& r = reach_[std::size_t(l)];
+            if (r.second == r.first) r = {i, i + 1};
+            r = {std::min(r.first, i), std::max(r.second, i + 1)};
+        }
+        pairs_.resize(padded * 8);
+        tags_.resize(padded);
+    }
 
+    // The run's colours at device row ty into out, which has room for n rounded up to 4.
     template <class At>
     void sample(const Tap& ty, const At& at, std::uint32_t* out) {
-        const Across& top = across(ty.a, nullptr, at);
-        const Across& bottom = across(ty.b, &top, at);
-        const __m128i zero = _mm_setzero_si128(), back = _mm_set1_epi32(256 * kLow + 32768);
-        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
-        for (int i = 0; i < n_; i += 2) {
-            const __m128i t = load(top, i), b = load(bottom, i);
-            const __m128i ci = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(t, b), wy), back), 16);
-            const __m128i cj = _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(t, b), wy), back), 16);
-            const __m128i two = _mm_packus_epi16(_mm_packs_epi32(ci, cj), zero);
-            out[i] = std::uint32_t(_mm_cvtsi128_si32(two));
-            if (i + 1 < n_) out[i + 1] = std::uint32_t(_mm_cvtsi128_si32(_mm_srli_si128(two, 4)));
+        const std::uint32_t* top = at.pixels(ty.a, lo_, lo_ + m_, scratch_[0]) + lo_;
+        const std::uint32_t* bottom = at.pixels(ty.b, lo_, lo_ + m_, scratch_[1]) + lo_;
+        down(top, bottom, ty.f);
+        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
+        auto across = [&](int i) {
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)])]));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
+            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
+        };
+        for (int i = 0; i < n_; i += 4) {
+            const __m128i lo = _mm_packs_epi32(across(i), across(i + 1));
+            const __m128i hi = _mm_packs_epi32(across(i + 2), across(i + 3));
+            simd::store(out + i, _mm_packus_epi16(lo, hi));
         }
-        const __m128i none = _mm_setzero_si128(), mixed = _mm_set1_epi16(short(kMixed));
-        for (int from = 0; from < n_; from += 8) {
-            if (from + 8 <= n_) {   // eight at a time where they all share one alpha
-                const __m128i t = loadAlphas(top, from), b = loadAlphas(bottom, from);
-                const __m128i odd = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(t, none), _mm_cmpeq_epi16(t, mixed)),
-                                                 _mm_xor_si128(_mm_cmpeq_epi16(t, b), _mm_set1_epi32(-1)));
-                if (_mm_movemask_epi8(odd) == 0) continue;
-            }
-            for (int i = from; i < std::min(from + 8, n_); ++i) {
-                const std::uint16_t a = top.alpha[std::size_t(i)];
-                if (a != bottom.alpha[std::size_t(i)] || a == 0 || a == kMixed) {
-                    const Tap& tx = cols_[i];
-                    out[i] = bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
-                }
+        // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
+        const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
+        for (int x = 0; x + 1 < m_; x += 8) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x) + 1]));
+            const __m128i odd = _mm_or_si128(_mm_cmpeq_epi16(here, mixed), _mm_xor_si128(_mm_cmpeq_epi16(here, next), ones));
+            unsigned lanes = unsigned(_mm_movemask_epi8(odd)) & 0x5555u;
+            if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            for (; lanes != 0; lanes &= lanes - 1) {
+                const int l = x + __builtin_ctz(lanes) / 2;
+                const MixedPair pair = mixedPair(top + l, bottom + l, wy);
+                const auto [from, to] = reach_[std::size_t(l)];
+                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, weights_[std::size_t(i) * 4] >> 16);
             }
         }
     }
 
 private:
-    // Rows blended across reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
-    // lower; the sum down gives back 256 * kLow along with its rounding.
+    // Rows blended down reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
+    // lower; the sum across gives back 256 * kLow along with its rounding.
     static constexpr int kLow = 32768;
-    static constexpr std::uint16_t kMixed = 256;
+    // The tag of a column whose two rows differ in alpha; otherwise the tag is that alpha.
+    static constexpr std::int16_t kMixed = 256;
 
-    // Per pair of pixels their channels as eight 16-bit lanes; per pixel the alpha both
-    // neighbours have, or kMixed.
-    struct Across {
-        int source = -1;
-        std::vector<std::int16_t> ch;
-        std::vector<std::uint16_t> alpha;
+    // Two neighbouring source columns of two rows blended down at weights wy as
+    // premultipliedDown() does, as doubles: blue and green, red and alpha of each.
+    struct MixedPair {
+        __m128d leftBg, leftRa, rightBg, rightRa;
     };
 
-    // Source row r blended across, kept from an earlier device row where it can be, and
-    // never written over keep.
-    template <class At>
-    const Across& across(int r, const Across* keep, const At& at) {
-        for (const Across& held : rows_)
-            if (held.source == r) return held;
-        Across& row = keep == &rows_[0] ? rows_[1] : rows_[0];
-        row.source = r;
-        row.ch.resize(std::size_t(n_ + 1) / 2 * 8);
-        row.alpha.resize(std::size_t(n_));
-        const std::uint32_t* src = at.pixels(r, scratch_);
-        const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow);
-        for (int i = 0; i < n_; i += 2) {
-            const Tap& ti = cols_[i];
-            const Tap& tj = cols_[i + 1 < n_ ? i + 1 : i];
-            const std::uint32_t li = src[ti.a], ri = src[ti.b], lj = src[tj.a], rj = src[tj.b];
-            const __m128i wi = _mm_set1_epi32(int(std::uint32_t(ti.f) << 16 | std::uint32_t(256 - ti.f)));
-            const __m128i wj = _mm_set1_epi32(int(std::uint32_t(tj.f) << 16 | std::uint32_t(256 - tj.f)));
-            const __m128i px = _mm_unpacklo_epi8(_mm_set_epi32(0, 0, int(lj), int(li)), _mm_set_epi32(0, 0, int(rj), int(ri)));
-            const __m128i hi = _mm_sub_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(px, zero), wi), low);
-            const __m128i hj = _mm_sub_epi32(_mm_madd_epi16(_mm_unpackhi_epi8(px, zero), wj), low);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&row.ch[std::size_t(i) * 4]), _mm_packs_epi32(hi, hj));
-            row.alpha[std::size_t(i)] = li >> 24 == ri >> 24 ? std::uint16_t(li >> 24) : kMixed;
-            if (i + 1 < n_) row.alpha[std::size_t(i + 1)] = lj >> 24 == rj >> 24 ? std::uint16_t(lj >> 24) : kMixed;
+    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i tb = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
+                                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
+        // A column's (top, bottom) pairs of blue, green, red and alpha: the colours times their
+        // alphas, kept 32768 lower to suit the signed multiply, and the alphas as they are.
+        const __m128i colours = _mm_set_epi32(0, -1, -1, -1), low = _mm_set_epi32(0, int(0x80008000u), int(0x80008000u), int(0x80008000u));
+        const __m128i back = _mm_set_epi32(0, 256 << 15, 256 << 15, 256 << 15);
+        auto column = [&](__m128i c, __m128d& bg, __m128d& ra) {
+            const __m128i times = _mm_mullo_epi16(c, _mm_shuffle_epi32(c, 0xFF));
+            const __m128i p = _mm_xor_si128(_mm_or_si128(_mm_and_si128(colours, times), _mm_andnot_si128(colours, c)), low);
+            const __m128i sums = _mm_add_epi32(_mm_madd_epi16(p, wy), back);
+            bg = _mm_cvtepi32_pd(sums);
+            ra = _mm_cvtepi32_pd(_mm_srli_si128(sums, 8));
+        };
+        MixedPair out;
+        column(_mm_unpacklo_epi8(tb, zero), out.leftBg, out.leftRa);
+        column(_mm_unpackhi_epi8(tb, zero), out.rightBg, out.rightRa);
+        return out;
+    }
+
+    // The pair blended across at weight f (0..256) of the right column, as straightAcross()
+    // gives it. The sums are whole numbers below 2^33, exact as doubles; the quotients go
+    // through one reciprocal as there: at most 255.5 and, unless whole, at least 1 / sa
+    // (> 2^-25) below the next whole number, the product within 2^-43 of the quotient, so
+    // nudging it up by 2^-32 and truncating gives the integer quotient.
+    static std::uint32_t mixedPixel(const MixedPair& p, int f) {
+        const __m128d wl = _mm_set1_pd(256 - f), wr = _mm_set1_pd(f);
+        const __m128d bg = _mm_add_pd(_mm_mul_pd(p.leftBg, wl), _mm_mul_pd(p.rightBg, wr));
+        const __m128d ra = _mm_add_pd(_mm_mul_pd(p.leftRa, wl), _mm_mul_pd(p.rightRa, wr));
+        const double sa = _mm_cvtsd_f64(_mm_unpackhi_pd(ra, ra));
+        const std::uint32_t wholeSa = std::uint32_t(sa), a = (wholeSa + 32768) >> 16;
+        if (a == 0) return 0;
+        const __m128d half = _mm_set1_pd(double(wholeSa / 2)), inv = _mm_set1_pd(1.0 / sa), nudge = _mm_set1_pd(0x1p-32);
+        auto quotients = [&](__m128d s) { return _mm_cvttpd_epi32(_mm_add_pd(_mm_mul_pd(_mm_add_pd(s, half), inv), nudge)); };
+        const __m128i q = _mm_unpacklo_epi64(quotients(bg), quotients(ra));   // blue, green, red, unused
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+        return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
+    }
+
+    // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom, as
+    // pairs of neighbours with their channels interleaved, ready to be blended across.
+    void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
+        const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow), mixed = _mm_set1_epi32(kMixed);
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        auto blend = [&](__m128i tb) { return _mm_sub_epi32(_mm_madd_epi16(tb, wy), low); };
+        auto pairAt = [&](int x, __m128i pair) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs_[std::size_t(x) * 8]), pair);
+        };
+        __m128i last = zero;   // the previous block's last column, in the low half
+        // Four columns from x: the pairs from x - 1 to x + 2 and the four tags.
+        auto block = [&](int x, __m128i t, __m128i b) {
+            const __m128i lo = _mm_unpacklo_epi8(t, b), hi = _mm_unpackhi_epi8(t, b);
+            const __m128i v01 = _mm_packs_epi32(blend(_mm_unpacklo_epi8(lo, zero)), blend(_mm_unpackhi_epi8(lo, zero)));
+            const __m128i v23 = _mm_packs_epi32(blend(_mm_unpacklo_epi8(hi, zero)), blend(_mm_unpackhi_epi8(hi, zero)));
+            const __m128i v1 = _mm_srli_si128(v01, 8), v3 = _mm_srli_si128(v23, 8);
+            if (x > 0) pairAt(x - 1, _mm_unpacklo_epi16(last, v01));
+            pairAt(x, _mm_unpacklo_epi16(v01, v1));
+            pairAt(x + 1, _mm_unpacklo_epi16(v1, v23));
+            pairAt(x + 2, _mm_unpacklo_epi16(v23, v3));
+            last = v3;
+            const __m128i at = _mm_srli_epi32(t, 24), same = _mm_cmpeq_epi32(at, _mm_srli_epi32(b, 24));
+            const __m128i tag = _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm_packs_epi32(tag, tag));
+        };
+        int x = 0;
+        for (; x + 4 <= m_; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
+        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+            std::uint32_t t[4], b[4];
+            for (int i = 0; i < 4; ++i) {
+                t[i] = top[std::min(x + i, m_ - 1)];
+                b[i] = bottom[std::min(x + i, m_ - 1)];
+            }
+            block(x, simd::load(t), simd::load(b));
         }
-        return row;
     }
 
-    // The pair of pixels from i on.
-    static __m128i load(const Across& row, int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row.ch[std::size_t(i) * 4]));
-    }
-
-    static __m128i loadAlphas(const Across& row, int i) {
-        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&row.alpha[std::size_t(i)]));
-    }
-
-    const Tap* cols_;
     int n_;
-    Across rows_[2];
-    std::vector<std::uint32_t> scratch_;
+    int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
+    std::vector<int> left_;                    // per device column, where its pair starts in pairs_
+    std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
+    std::vector<std::pair<int, int>> reach_;   // per source column, the device columns whose pair starts there
+    std::vector<std::int16_t> pairs_;          // per source column, it and the next blended down
+    std::vector<std::int16_t> tags_;
+    std::vector<std::uint32_t> scratch_[2];
 };
 #endif
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
 // source's integer bounds [0, w) x [0, h); at.row(row, x0, x1, u, v) blends source pixels
-// (u, v) onwards into row[x0..x1); at.pixels(y, scratch) gives source row y's w colours.
+// (u, v) onwards into row[x0..x1); at.pixels(y, x0, x1, scratch) gives source row y's colours,
+// valid over columns [x0, x1).
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
                 At at) {
@@ -227,29 +326,28 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         const int n = x1 - x0;
         if (n == 0) return box;
         const Tap* run = &cols[std::size_t(x0 - box.l)];
-        std::vector<std::uint32_t> sampled(static_cast<std::size_t>(n));
+        std::vector<std::uint32_t> sampled(std::size_t(n + 3) / 4 * 4);
 #if PG_SIMD
-        SmoothRows twoPass(run, n);
+        std::optional<SmoothColumns> twoPass;
+        if (w >= 2) twoPass.emplace(run, n, w);
 #endif
+        prefetchRows(dst.pixels.data(), dst.width, {x0, box.t, x1, box.b});
         for (int y = box.t; y < box.b; ++y) {
             const Tap& ty = rows[std::size_t(y - box.t)];
             if (ty.a < 0) continue;
 #if PG_SIMD
-            twoPass.sample(ty, at, sampled.data());
-#else
-            for (int i = 0; i < n; ++i) {
-                const Tap& tx = run[i];
-                sampled[std::size_t(i)] =
-                    bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
-            }
+            if (twoPass) {
+                twoPass->sample(ty, at, sampled.data());
+            } else
 #endif
-            // Over opaque pixels (the usual case) the blend goes four at a time.
-            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)];
-            if (allOpaque(row, n)) {
-                lerpPixels(row, sampled.data(), n);
-            } else {
-                for (int i = 0; i < n; ++i) row[i] = blendOver(row[i], sampled[std::size_t(i)], sampled[std::size_t(i)] >> 24);
+            {
+                for (int i = 0; i < n; ++i) {
+                    const Tap& tx = run[i];
+                    sampled[std::size_t(i)] =
+                        bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
+                }
             }
+            overPixels(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
         }
         return box;
     }
@@ -289,37 +387,25 @@ struct ImageSource {
         std::uint32_t p = px[std::size_t(y) * std::size_t(w) + std::size_t(x)];
         return k == 255 ? p : (div255((p >> 24) * k) << 24) | (p & 0xFFFFFF);
     }
-    // Row y as operator() gives it, in scratch unless the pixels serve as they are.
-    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+    // Row y as operator() gives it, valid over columns [x0, x1); in scratch unless the pixels
+    // serve as they are.
+    const std::uint32_t* pixels(int y, int x0, int x1, std::vector<std::uint32_t>& scratch) const {
         const Argb* in = px + std::size_t(y) * std::size_t(w);
         if (k == 255) return in;
         scratch.resize(std::size_t(w));
-        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255((in[x] >> 24) * k) << 24) | (in[x] & 0xFFFFFF);
+        for (int x = x0; x < x1; ++x) scratch[std::size_t(x)] = (div255((in[x] >> 24) * k) << 24) | (in[x] & 0xFFFFFF);
         return scratch.data();
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255 && allOpaque(in, n)) {   // an opaque row is a copy
-            std::copy(in, in + n, out);
-            return;
-        }
-        if (allOpaque(out, n)) {
-            if (k == 255) return lerpPixels(out, in, n);
-            std::uint32_t scaled[kChunk];
-            for (int at = 0; at < n; at += kChunk) {
-                const int m = std::min(kChunk, n - at);
-                for (int i = 0; i < m; ++i)
-                    scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
-                lerpPixels(out + at, scaled, m);
-            }
-            return;
-        }
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t p = k == 255 ? in[i] : (div255((in[i] >> 24) * k) << 24) | (in[i] & 0xFFFFFF);
-            std::uint32_t a = p >> 24;
-            out[i] = a == 255 ? p : blendOver(out[i], p, a);
+        if (k == 255) return overPixels(out, in, n);
+        std::uint32_t scaled[kChunk];
+        for (int at = 0; at < n; at += kChunk) {
+            const int m = std::min(kChunk, n - at);
+            for (int i = 0; i < m; ++i) scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
+            overPixels(out + at, scaled, m);
         }
     }
 };
@@ -333,10 +419,10 @@ struct MaskSource {
     std::uint32_t operator()(int x, int y) const {
         return (div255(cov[std::size_t(y) * std::size_t(w) + std::size_t(x)] * a) << 24) | rgb;
     }
-    const std::uint32_t* pixels(int y, std::vector<std::uint32_t>& scratch) const {
+    const std::uint32_t* pixels(int y, int x0, int x1, std::vector<std::uint32_t>& scratch) const {
         const std::uint8_t* in = cov + std::size_t(y) * std::size_t(w);
         scratch.resize(std::size_t(w));
-        for (int x = 0; x < w; ++x) scratch[std::size_t(x)] = (div255(in[x] * a) << 24) | rgb;
+        for (int x = x0; x < x1; ++x) scratch[std::size_t(x)] = (div255(in[x] * a) << 24) | rgb;
         return scratch.data();
     }
     void row(std::uint32_t* out, int x0, int x1, int u, int v) const {

@@ -34,6 +34,13 @@ inline __m128i lerp4(__m128i d, __m128i s, __m128i alo, __m128i ahi) {
     return _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(int(0xFF000000u)));
 }
 
+// Four colours s over four opaque pixels d, each at its own alpha.
+inline __m128i lerpOwn4(__m128i d, __m128i s) {
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i pair = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    return lerp4(d, s, _mm_unpacklo_epi32(pair, pair), _mm_unpackhi_epi32(pair, pair));
+}
+
 // Four 8-bit alphas as the lane layout lerp4 takes.
 inline void spread(const std::uint8_t* a, __m128i& lo, __m128i& hi) {
     std::uint32_t four;
