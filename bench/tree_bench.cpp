@@ -71,6 +71,7 @@ public:
             clips.push_back(clip);
         }
         bytesPerClip = double(heapInUse() - before - clips.capacity() * sizeof clips[0]) / double(at.size());
+        first = clips.front();
         for (std::size_t i = 1; i < clips.size(); i += 2)
             clips[i]->listen(events::frame, Handler::token(&listenerCalls, "count", [this](Event&) { ++listenerCalls; }));
         rt.setRenderHook([this, &stage] {
@@ -86,7 +87,15 @@ public:
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
+    // Moved there and back before a walked frame: the picture stays, the tree counts as changed.
+    void nudge() {
+        const double x = first->x();
+        first->setX(x + 1);
+        first->setX(x);
+    }
+
     RasterCanvas canvas{kW, kH};
+    std::shared_ptr<Node> first;
     double bytesPerClip = 0;
     std::int64_t renderNs = 0;
     std::int64_t listenerCalls = 0;
@@ -110,7 +119,7 @@ void TreeFrame(benchmark::State& state) {
     }
     const int framesPerRound = at.size() >= 20000 ? 2 : at.size() >= 2000 ? 10 : 50;
     const int rounds = 15;
-    std::vector<double> render;
+    std::vector<double> render, walkedRender;
     std::int64_t framesBefore = rt.frameCount(), callsBefore = scene.listenerCalls;
     for (auto _ : state) {
         auto medians = pgbench::interleaved(rounds, {
@@ -120,19 +129,31 @@ void TreeFrame(benchmark::State& state) {
                 render.push_back(double(scene.renderNs));
             },
             [&] {
+                scene.renderNs = 0;
+                for (int i = 0; i < framesPerRound; ++i) {
+                    scene.nudge();
+                    rt.step();
+                }
+                walkedRender.push_back(double(scene.renderNs));
+            },
+            [&] {
                 for (int i = 0; i < framesPerRound; ++i) {
                     drawStraight(straight, at);
                     benchmark::DoNotOptimize(straight.pixels().pixels.data());
                 }
             },
         });
-        const double tree = medians[0] / framesPerRound / 1000, flat = medians[1] / framesPerRound / 1000;
+        const double tree = medians[0] / framesPerRound / 1000, walked = medians[1] / framesPerRound / 1000,
+                     flat = medians[2] / framesPerRound / 1000;
         const double renderUs = pgbench::median(render) / framesPerRound / 1000;
+        const double walkedRenderUs = pgbench::median(walkedRender) / framesPerRound / 1000;
         state.counters["frame_us"] = tree;
         state.counters["render_us"] = renderUs;
         state.counters["straight_us"] = flat;
         state.counters["frame_ratio"] = tree / flat;
         state.counters["render_ratio"] = renderUs / flat;
+        state.counters["walked_frame_ratio"] = walked / flat;
+        state.counters["walked_render_ratio"] = walkedRenderUs / flat;
         state.counters["heap_bytes_per_clip"] = scene.bytesPerClip;
     }
     const std::int64_t frames = rt.frameCount() - framesBefore;
