@@ -162,19 +162,21 @@ void Runtime::poll() {
     flushScripts();
 }
 
-std::uint64_t Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener) {
-    frameListeners_.push_back({++frameNumber_, e, std::move(listener)});
-    return frameNumber_;
+void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place) {
+    frameListeners_.push_back({e, std::move(listener), place});
+    *place = frameListeners_.size();
 }
 
-void Runtime::removeFrameListener(std::uint64_t number) {
-    auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), number,
-                               [](const FrameEntry& f, std::uint64_t n) { return f.number < n; });
-    if (it == frameListeners_.end() || it->number != number || !it->listener) return;
-    it->listener.reset();
+void Runtime::removeFrameListener(std::size_t place) {
+    if (place == 0 || place > frameListeners_.size()) return;
+    FrameEntry& gone = frameListeners_[place - 1];
+    if (!gone.listener) return;
+    *gone.place = 0;
+    gone.listener.reset();
     if (++frameGaps_ * 2 < frameListeners_.size()) return;
     std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
     frameGaps_ = 0;
+    for (std::size_t i = 0; i < frameListeners_.size(); ++i) *frameListeners_[i].place = i + 1;
 }
 
 void Runtime::queueScript(Clip* clip) { scripts_.emplace_back(clip, clip->liveness()); }
@@ -203,8 +205,12 @@ void Runtime::reset() {
     frames_ = 0;
     renderHook_ = nullptr;
     scripts_.clear();
+    // Dropped last: a listener's end may end other listeners.
+    auto oldListeners = std::move(frameListeners_);
     frameListeners_.clear();
     frameGaps_ = 0;
+    for (auto& f : oldListeners)
+        if (f.listener) *f.place = 0;
     stage_ = std::make_shared<Stage>();
 }
 
