@@ -134,7 +134,7 @@ void Node::setHeight(double h) {
 Stage* Node::stage() const {
     const Node* n = this;
     while (n->parent_) n = n->parent_;
-    return const_cast<Stage*>(dynamic_cast<const Stage*>(n));
+    return const_cast<Stage*>(n->asStage());
 }
 
 const Node* Node::topmost() const {

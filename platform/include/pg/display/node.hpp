@@ -109,6 +109,7 @@ public:
     // Cheap kind checks for the per-frame walks.
     virtual Container* asContainer() { return nullptr; }
     virtual Clip* asClip() { return nullptr; }
+    virtual const Stage* asStage() const { return nullptr; }
 
     // Taking the drawing to change it marks the node for redrawing.
     Drawing& drawing() { changed(); return drawing_; }

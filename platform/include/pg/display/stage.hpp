@@ -25,6 +25,7 @@ class Stage : public Container {
 public:
     Stage();
     ~Stage() override;
+    const Stage* asStage() const override { return this; }
 
     // The authored size of the stage; the window size in pixels.
     double stageWidth() const { return width_; }
