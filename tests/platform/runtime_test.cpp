@@ -125,6 +125,36 @@ TEST(Runtime, FrameListenersKeepTheirOrderThroughManyRemovals) {
     EXPECT_EQ(order, expected);
 }
 
+// Enough removals to have the list packed, then one more: it removes its own listener only.
+TEST(Runtime, AFrameListenerRemovedAfterTheListWasPackedIsTheOneThatGoes) {
+    pgtest::Harness h;
+    std::vector<int> order;
+    std::vector<std::shared_ptr<Node>> nodes;
+    for (int i = 0; i < 10; ++i) {
+        nodes.push_back(std::make_shared<Node>());
+        nodes.back()->listen(events::frame, Handler::token(nodes.back().get(), "f", [&order, i](Event&) { order.push_back(i); }));
+    }
+    for (int i : {0, 9, 8, 7, 6, 1}) nodes[std::size_t(i)]->unlistenAll();
+    h.frames(1);
+    EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 5}));
+}
+
+// An object that outlived a reset of the runtime may still unlisten: that ends no listener
+// registered since.
+TEST(Runtime, UnlisteningAfterAResetEndsNoNewerFrameListener) {
+    pgtest::Harness h;
+    auto old = std::make_shared<Node>();
+    old->listen(events::frame, Handler::token(old.get(), "f", [](Event&) {}));
+    h.runtime().reset();
+    h.runtime().setFrameRate(24);
+    int calls = 0;
+    auto fresh = std::make_shared<Node>();
+    fresh->listen(events::frame, Handler::token(fresh.get(), "f", [&](Event&) { ++calls; }));
+    old->unlistenAll();
+    h.frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Runtime, DelayedCallsCancelAndNeverRunAfterTheirDomainEnds) {
     pgtest::Harness h;
     int runs = 0;
