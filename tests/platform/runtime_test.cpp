@@ -125,18 +125,42 @@ TEST(Runtime, FrameListenersKeepTheirOrderThroughManyRemovals) {
     EXPECT_EQ(order, expected);
 }
 
-// Enough removals to have the list packed, then one more: it removes its own listener only.
-TEST(Runtime, AFrameListenerRemovedAfterTheListWasPackedIsTheOneThatGoes) {
-    pgtest::Harness h;
-    std::vector<int> order;
-    std::vector<std::shared_ptr<Node>> nodes;
-    for (int i = 0; i < 10; ++i) {
-        nodes.push_back(std::make_shared<Node>());
-        nodes.back()->listen(events::frame, Handler::token(nodes.back().get(), "f", [&order, i](Event&) { order.push_back(i); }));
+// Removals that leave gaps at the front, at the end or in between, enough to have the list
+// trimmed or packed; then two new listeners and more removals: each removal takes its own
+// listener only, and the rest run in registration order.
+TEST(Runtime, FrameListenersRemovedInAnyOrderTakeOnlyThemselves) {
+    struct Case {
+        const char* name;
+        std::vector<int> removed, left;        // of listeners 0..9
+        std::vector<int> thenRemoved, after;   // once 10 and 11 listen too
+    };
+    const Case cases[] = {
+        {"oldest first", {0, 1, 2, 3, 4, 6}, {5, 7, 8, 9}, {10, 9}, {5, 7, 8, 11}},
+        {"oldest first, then the oldest", {0, 1, 2, 3, 4, 6}, {5, 7, 8, 9}, {11, 5}, {7, 8, 9, 10}},
+        {"newest first", {9, 8, 7, 6, 5, 3}, {0, 1, 2, 4}, {10, 4}, {0, 1, 2, 11}},
+        {"in between", {1, 3, 5, 7, 8, 2}, {0, 4, 6, 9}, {10, 9}, {0, 4, 6, 11}},
+        {"both ends", {0, 9, 8, 7, 6, 1}, {2, 3, 4, 5}, {10, 5}, {2, 3, 4, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pgtest::Harness h;
+        std::vector<int> order;
+        std::vector<std::shared_ptr<Node>> nodes;
+        auto add = [&](int i) {
+            nodes.push_back(std::make_shared<Node>());
+            nodes.back()->listen(events::frame, Handler::token(nodes.back().get(), "f", [&order, i](Event&) { order.push_back(i); }));
+        };
+        for (int i = 0; i < 10; ++i) add(i);
+        for (int i : c.removed) nodes[std::size_t(i)]->unlistenAll();
+        h.frames(1);
+        EXPECT_EQ(order, c.left);
+        add(10);
+        add(11);
+        for (int i : c.thenRemoved) nodes[std::size_t(i)]->unlistenAll();
+        order.clear();
+        h.frames(1);
+        EXPECT_EQ(order, c.after);
     }
-    for (int i : {0, 9, 8, 7, 6, 1}) nodes[std::size_t(i)]->unlistenAll();
-    h.frames(1);
-    EXPECT_EQ(order, (std::vector<int>{2, 3, 4, 5}));
 }
 
 // An object that outlived a reset of the runtime may still unlisten: that ends no listener

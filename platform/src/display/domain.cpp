@@ -90,6 +90,7 @@ std::uint64_t Domain::own(std::function<void()> stop) {
     if (freeSlots_.empty()) {
         slot = std::uint32_t(owned_.size());
         owned_.emplace_back();
+        freeSlots_.reserve(owned_.capacity());   // freeing a slot never allocates
     } else {
         slot = freeSlots_.back();
         freeSlots_.pop_back();

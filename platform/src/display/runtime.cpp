@@ -164,18 +164,34 @@ void Runtime::poll() {
 
 void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place) {
     frameListeners_.push_back({e, std::move(listener), place});
-    *place = frameListeners_.size();
+    *place = frameBase_ + frameListeners_.size();
 }
 
 void Runtime::removeFrameListener(std::size_t place) {
-    if (place == 0 || place > frameListeners_.size()) return;
-    FrameEntry& gone = frameListeners_[place - 1];
+    if (place <= frameBase_ || place - frameBase_ > frameListeners_.size()) return;
+    FrameEntry& gone = frameListeners_[place - frameBase_ - 1];
     if (!gone.listener) return;
     *gone.place = 0;
-    gone.listener.reset();
-    if (++frameGaps_ * 2 < frameListeners_.size()) return;
+    // Dropped once the list is in order again: the listener's end may remove others.
+    auto dropped = std::move(gone.listener);
+    ++frameGaps_;
+    // Gaps at the end go at once; gaps at the front go when they are half of the list, and
+    // the list is packed (and renumbered) only when gaps in between are.
+    while (!frameListeners_.empty() && !frameListeners_.back().listener) {
+        frameListeners_.pop_back();
+        --frameGaps_;
+    }
+    if (frameGaps_ == 0 || frameGaps_ * 2 < frameListeners_.size()) return;
+    const auto firstLive = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                                        [](const FrameEntry& f) { return f.listener != nullptr; });
+    const auto lead = std::size_t(firstLive - frameListeners_.begin());
+    frameListeners_.erase(frameListeners_.begin(), firstLive);
+    frameBase_ += lead;
+    frameGaps_ -= lead;
+    if (frameGaps_ == 0 || frameGaps_ * 2 < frameListeners_.size()) return;
     std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
     frameGaps_ = 0;
+    frameBase_ = 0;
     for (std::size_t i = 0; i < frameListeners_.size(); ++i) *frameListeners_[i].place = i + 1;
 }
 
@@ -209,6 +225,7 @@ void Runtime::reset() {
     auto oldListeners = std::move(frameListeners_);
     frameListeners_.clear();
     frameGaps_ = 0;
+    frameBase_ = 0;
     for (auto& f : oldListeners)
         if (f.listener) *f.place = 0;
     stage_ = std::make_shared<Stage>();

@@ -108,11 +108,13 @@ private:
     std::vector<std::pair<const void*, std::function<void()>>> pollers_;
     std::function<void()> settler_;
     // In registration order; a removed listener leaves a gap (a null listener) until gaps are
-    // as many as listeners, so removing one costs no move of the rest.
+    // as many as listeners, so removing one costs no move of the rest. Places are kept plus
+    // frameBase_, so dropping the gaps at the front renumbers nobody.
     struct FrameEntry { Emitter* emitter; std::shared_ptr<void> listener; std::size_t* place; };
     std::vector<FrameEntry> frameListeners_;
     std::vector<FrameEntry> frameSnapshot_;
     std::size_t frameGaps_ = 0;
+    std::size_t frameBase_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
     std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows
