@@ -82,8 +82,10 @@ bool Emitter::isListening(std::string_view type) const {
 }
 
 void Emitter::unlistenAll() {
-    auto all = listeners_;
-    for (auto& l : all) drop(l.get());
+    // All at once; they end when this returns, as ending one may end this object.
+    auto all = std::move(listeners_);
+    listeners_.clear();
+    for (auto& l : all) release(*l);
 }
 
 void Emitter::deliver(Event& e, bool capture) {
