@@ -362,7 +362,7 @@ std::shared_ptr<Node> Container::addChildAt(std::shared_ptr<Node> child, std::si
 }
 
 void Container::putAt(std::size_t slot, std::shared_ptr<Node> child) {
-    child->slot_ = slot + slotBase_;
+    child->slot_ = slot;
     kids_[slot] = std::move(child);
 }
 
@@ -374,7 +374,7 @@ void Container::insertChild(std::shared_ptr<Node> child, std::size_t index) {
         // Make room at the front, as much as there are children.
         kids_.insert(kids_.begin(), n + 1, nullptr);
         head_ = n + 1;
-        slotBase_ -= head_;
+        for (std::size_t s = head_; s < kids_.size(); ++s) kids_[s]->slot_ = s;
     }
     if (index < n / 2) {
         --head_;
@@ -417,8 +417,8 @@ std::shared_ptr<Node> Container::detachChild(std::size_t index) {
     }
     if (head_ > 2 * childCount() + 32 || head_ == kids_.size()) {   // give back room nobody uses
         kids_.erase(kids_.begin(), kids_.begin() + std::ptrdiff_t(head_));
-        slotBase_ += head_;
         head_ = 0;
+        for (std::size_t s = 0; s < kids_.size(); ++s) kids_[s]->slot_ = s;
     }
     child->parent_ = nullptr;
     return child;
@@ -451,10 +451,10 @@ std::shared_ptr<Node> Container::child(std::string_view path) const {
 }
 
 int Container::indexOf(const Node* child) const {
-    if (!child || child->parent_ != this) return -1;
-    const std::size_t slot = child->slot_ - slotBase_;
-    if (slot < head_ || slot >= kids_.size() || kids_[slot].get() != child) return -1;
-    return int(slot - head_);
+    if (!child || child->parent_ != this || child->slot_ < head_ || child->slot_ >= kids_.size() ||
+        kids_[child->slot_].get() != child)
+        return -1;
+    return int(child->slot_ - head_);
 }
 
 void Container::setChildIndex(const Node* child, std::size_t index) {
@@ -463,7 +463,7 @@ void Container::setChildIndex(const Node* child, std::size_t index) {
     const std::size_t to = std::min(index, childCount() - 1);
     if (to == std::size_t(from)) return;
     keepForWalk();
-    auto c = kids_[head_ + std::size_t(from)];
+    auto c = kids_[child->slot_];
     c->changed();
     // Shift the children between the two places by one.
     if (to > std::size_t(from))

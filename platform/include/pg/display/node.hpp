@@ -208,7 +208,7 @@ private:
     std::unique_ptr<Extras> extras_;
     Drawing drawing_;
     PixelRect drawn_;   // where the subtree was last drawn on the window
-    std::size_t slot_ = 0;   // where the parent keeps this child (see Container::slotBase_)
+    std::size_t slot_ = 0;   // where the parent keeps this child
     // Set for children placed by a clip's timeline: which clip and which placement.
     const Node* placedBy_ = nullptr;
     int placement_ = -1;
@@ -290,11 +290,9 @@ private:
 
     // The children are kids_[head_..]: the room at the front makes adding and removing at
     // either end cost nothing, and a change in between moves the shorter side. Each child
-    // knows its slot, so finding a child's index costs nothing either. Slots are kept plus
-    // slotBase_ (wrapping), so making or giving back room at the front renumbers nobody.
+    // knows its slot, so finding a child's index costs nothing either.
     std::vector<std::shared_ptr<Node>> kids_;
     std::size_t head_ = 0;
-    std::size_t slotBase_ = 0;
     std::vector<std::shared_ptr<Node>>* walk_ = nullptr;
     bool childrenTakePresses_ = true;
 };
