@@ -63,3 +63,44 @@ TEST(Domain, TeardownStopsWhatIsStillOwnedNewestFirstAndSkipsWhatWasDisowned) {
     EXPECT_EQ(stopped, (std::vector<int>{11, 9, 4, 0}));
     EXPECT_EQ(d.ownedCount(), 0u);
 }
+
+// Freed places are used again: an id of a freed place ends nothing, and stopping goes by age.
+TEST(Domain, ReusedPlacesStopByAgeAndOldIdsEndNothing) {
+    Domain d("reuse", &Domain::host());
+    std::vector<int> stopped;
+    std::vector<std::uint64_t> ids;
+    auto own = [&](int i) { ids.push_back(d.own([&stopped, i] { stopped.push_back(i); })); };
+    for (int i = 0; i < 5; ++i) own(i);
+    d.disown(ids[1]);
+    d.disown(ids[3]);
+    own(5);
+    own(6);
+    d.disown(ids[1]);
+    d.disown(ids[3]);
+    EXPECT_EQ(d.ownedCount(), 5u);
+    d.teardown();
+    EXPECT_EQ(stopped, (std::vector<int>{6, 5, 4, 2, 0}));
+}
+
+// Stopping one listener may end an object whose listeners the domain also owns (the handler
+// held the last reference to it): those end with their object and are not stopped again.
+TEST(Domain, TeardownOutlivesObjectsThatEndOnTheWay) {
+    pgtest::Harness h;
+    int calls = 0;
+    Domain module("m", &Domain::host());
+    auto a = std::make_shared<Node>();
+    {
+        Domain::Scope s(module);
+        auto b = std::make_shared<Node>();
+        b->listen(events::frame, Handler::token(b.get(), "f", [&](Event&) { ++calls; }));
+        b->listen("x", Handler::token(b.get(), "x", [&](Event&) { ++calls; }));
+        a->listen(events::frame, Handler::token(a.get(), "f", [&calls, b](Event&) { ++calls; }));
+    }
+    h.frames(1);
+    EXPECT_EQ(calls, 2);
+    module.teardown();
+    EXPECT_EQ(module.ownedCount(), 0u);
+    EXPECT_FALSE(a->isListening(events::frame));
+    h.frames(1);
+    EXPECT_EQ(calls, 2);
+}

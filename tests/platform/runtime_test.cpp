@@ -150,6 +150,60 @@ TEST(Runtime, AFrameListenerMayRemoveItselfAndAddMoreWhileItRuns) {
     EXPECT_EQ(calls, std::vector<std::string>(100, "added"));
 }
 
+// Removals that leave gaps at the front, at the end or in between, enough to have the list
+// trimmed or packed; then two new listeners and more removals: each removal takes its own
+// listener only, and the rest run in registration order.
+TEST(Runtime, FrameListenersRemovedInAnyOrderTakeOnlyThemselves) {
+    struct Case {
+        const char* name;
+        std::vector<int> removed, left;        // of listeners 0..9
+        std::vector<int> thenRemoved, after;   // once 10 and 11 listen too
+    };
+    const Case cases[] = {
+        {"oldest first", {0, 1, 2, 3, 4, 6}, {5, 7, 8, 9}, {10, 9}, {5, 7, 8, 11}},
+        {"oldest first, then the oldest", {0, 1, 2, 3, 4, 6}, {5, 7, 8, 9}, {11, 5}, {7, 8, 9, 10}},
+        {"newest first", {9, 8, 7, 6, 5, 3}, {0, 1, 2, 4}, {10, 4}, {0, 1, 2, 11}},
+        {"in between", {1, 3, 5, 7, 8, 2}, {0, 4, 6, 9}, {10, 9}, {0, 4, 6, 11}},
+        {"both ends", {0, 9, 8, 7, 6, 1}, {2, 3, 4, 5}, {10, 5}, {2, 3, 4, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pgtest::Harness h;
+        std::vector<int> order;
+        std::vector<std::shared_ptr<Node>> nodes;
+        auto add = [&](int i) {
+            nodes.push_back(std::make_shared<Node>());
+            nodes.back()->listen(events::frame, Handler::token(nodes.back().get(), "f", [&order, i](Event&) { order.push_back(i); }));
+        };
+        for (int i = 0; i < 10; ++i) add(i);
+        for (int i : c.removed) nodes[std::size_t(i)]->unlistenAll();
+        h.frames(1);
+        EXPECT_EQ(order, c.left);
+        add(10);
+        add(11);
+        for (int i : c.thenRemoved) nodes[std::size_t(i)]->unlistenAll();
+        order.clear();
+        h.frames(1);
+        EXPECT_EQ(order, c.after);
+    }
+}
+
+// An object that outlived a reset of the runtime may still unlisten: that ends no listener
+// registered since.
+TEST(Runtime, UnlisteningAfterAResetEndsNoNewerFrameListener) {
+    pgtest::Harness h;
+    auto old = std::make_shared<Node>();
+    old->listen(events::frame, Handler::token(old.get(), "f", [](Event&) {}));
+    h.runtime().reset();
+    h.runtime().setFrameRate(24);
+    int calls = 0;
+    auto fresh = std::make_shared<Node>();
+    fresh->listen(events::frame, Handler::token(fresh.get(), "f", [&](Event&) { ++calls; }));
+    old->unlistenAll();
+    h.frames(1);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST(Runtime, DelayedCallsCancelAndNeverRunAfterTheirDomainEnds) {
     pgtest::Harness h;
     int runs = 0;

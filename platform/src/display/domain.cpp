@@ -1,7 +1,5 @@
 #include "pg/display/domain.hpp"
 
-#include <algorithm>
-
 #include "pg/base/handler.hpp"
 #include "pg/base/log.hpp"
 #include "pg/display/tweens.hpp"
@@ -88,34 +86,59 @@ Tweens& Domain::tweens() {
 }
 
 std::uint64_t Domain::own(std::function<void()> stop) {
-    std::uint64_t id = nextId_++;
-    owned_.push_back({id, std::move(stop)});
-    return id;
+    std::uint32_t slot;
+    if (freeSlots_.empty()) {
+        slot = std::uint32_t(owned_.size());
+        owned_.emplace_back();
+        freeSlots_.reserve(owned_.capacity());   // freeing a slot never allocates
+    } else {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Owned& o = owned_[slot];
+    o.stop = std::move(stop);
+    o.live = true;
+    o.prev = newest_;
+    o.next = kNoSlot;
+    if (newest_ != kNoSlot) owned_[newest_].next = slot;
+    newest_ = slot;
+    ++ownedLive_;
+    return std::uint64_t(o.uses) << 32 | (std::uint64_t(slot) + 1);
+}
+
+void Domain::release(std::uint32_t slot) {
+    Owned& o = owned_[slot];
+    if (o.prev != kNoSlot) owned_[o.prev].next = o.next;
+    if (o.next != kNoSlot)
+        owned_[o.next].prev = o.prev;
+    else
+        newest_ = o.prev;
+    o.live = false;
+    ++o.uses;
+    freeSlots_.push_back(slot);
+    --ownedLive_;
 }
 
 void Domain::disown(std::uint64_t id) {
-    auto it = std::lower_bound(owned_.begin(), owned_.end(), id, [](const Owned& o, std::uint64_t n) { return o.id < n; });
-    if (it == owned_.end() || it->id != id || !it->live) return;
-    it->live = false;
-    it->stop = nullptr;
-    if (++ownedGaps_ * 2 < owned_.size()) return;
-    std::erase_if(owned_, [](const Owned& o) { return !o.live; });
-    ownedGaps_ = 0;
+    const std::uint64_t slot = (id & UINT32_MAX) - 1;
+    if (slot >= owned_.size()) return;
+    Owned& o = owned_[slot];
+    if (!o.live || o.uses != id >> 32) return;
+    // Dropped once the slot is free: what the action holds may end more of the domain's work.
+    auto stop = std::move(o.stop);
+    release(std::uint32_t(slot));
 }
 
 void Domain::teardown() {
     Scope scope(*this);
     if (tweens_) tweens_->killAll();
-    // Newest first; a stop action may disown others, so take one at a time.
-    while (!owned_.empty()) {
-        Owned last = std::move(owned_.back());
-        owned_.pop_back();
-        if (!last.live) {
-            --ownedGaps_;
-            continue;
-        }
+    // Newest first; a stop action may disown others or own more, so take one at a time.
+    while (newest_ != kNoSlot) {
+        const std::uint32_t slot = newest_;
+        auto stop = std::move(owned_[slot].stop);
+        release(slot);
         try {
-            if (last.stop) last.stop();
+            if (stop) stop();
         } catch (const std::exception& ex) {
             log::warn(std::string("stopping part of domain ") + name_ + " failed: " + ex.what());
         }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 
 #include "pg/base/log.hpp"
@@ -14,7 +15,7 @@ struct Emitter::Listener {
     bool removed = false;
     DomainRef domain;
     std::uint64_t ownId = 0;
-    std::uint64_t frameNumber = 0;   // in the runtime's per-frame list
+    std::size_t framePlace = 0;   // in the runtime's per-frame list, kept there
 };
 
 namespace {
@@ -24,11 +25,14 @@ bool isFrame(std::string_view type) { return type == events::frame; }
 Emitter::Emitter() = default;
 
 Emitter::~Emitter() {
-    for (auto& l : listeners_) {
-        l->removed = true;
-        if (l->domain && !l->domain->tornDown()) l->domain->disown(l->ownId);
-        if (l->frameNumber) Runtime::get().removeFrameListener(l->frameNumber);
-    }
+    for (auto& l : listeners_) release(*l);
+}
+
+// The domain's stop action and the runtime's frame entry of a listener end with it.
+void Emitter::release(Listener& l) {
+    l.removed = true;
+    if (l.ownId && l.domain && !l.domain->tornDown()) l.domain->disown(l.ownId);
+    if (l.framePlace) Runtime::get().removeFrameListener(l.framePlace);
 }
 
 void Emitter::listen(std::string_view type, Handler handler, bool capture) {
@@ -40,34 +44,35 @@ void Emitter::listen(std::string_view type, Handler handler, bool capture) {
         dead = l;   // the old owner died and a new object took its address
         break;
     }
-    if (dead) unlisten(std::string(dead->type), dead->handler, dead->capture);
+    if (dead) drop(dead.get());
     auto l = std::make_shared<Listener>();
     l->type = std::string(type);
     l->handler = std::move(handler);
     l->capture = capture;
     l->domain = &Domain::current();
-    std::weak_ptr<const bool> alive = liveness();
-    std::weak_ptr<Listener> weak = l;
-    l->ownId = l->domain->own([this, alive, weak] {
-        auto strong = weak.lock();
-        if (!strong || alive.expired()) return;
-        strong->ownId = 0;
-        unlisten(strong->type, strong->handler, strong->capture);
+    // Plain pointers, small enough to be held without an allocation: the action is disowned
+    // whenever the listener leaves this object or the object dies, so it never outlives either.
+    Listener* raw = l.get();
+    l->ownId = l->domain->own([this, raw] {
+        raw->ownId = 0;
+        drop(raw);
     });
     listeners_.push_back(l);
-    if (isFrame(type) && !capture) l->frameNumber = Runtime::get().addFrameListener(this, l);
+    if (isFrame(type) && !capture) Runtime::get().addFrameListener(this, l, &l->framePlace);
+}
+
+void Emitter::drop(const Listener* l) {
+    auto it = std::find_if(listeners_.begin(), listeners_.end(), [l](auto& p) { return p.get() == l; });
+    if (it == listeners_.end()) return;
+    // Moved out first: ending the listener may end this object.
+    auto gone = std::move(*it);
+    release(*gone);
+    listeners_.erase(it);
 }
 
 void Emitter::unlisten(std::string_view type, const Handler& handler, bool capture) {
-    for (auto it = listeners_.begin(); it != listeners_.end(); ++it) {
-        auto& l = *it;
-        if (l->removed || l->type != type || l->capture != capture || !(l->handler == handler)) continue;
-        l->removed = true;
-        if (l->ownId && l->domain && !l->domain->tornDown()) l->domain->disown(l->ownId);
-        if (l->frameNumber) Runtime::get().removeFrameListener(l->frameNumber);
-        listeners_.erase(it);
-        return;
-    }
+    for (auto& l : listeners_)
+        if (!l->removed && l->type == type && l->capture == capture && l->handler == handler) return drop(l.get());
 }
 
 bool Emitter::isListening(std::string_view type) const {
@@ -77,8 +82,10 @@ bool Emitter::isListening(std::string_view type) const {
 }
 
 void Emitter::unlistenAll() {
-    auto all = listeners_;
-    for (auto& l : all) unlisten(l->type, l->handler, l->capture);
+    // All at once; they end when this returns, as ending one may end this object.
+    auto all = std::move(listeners_);
+    listeners_.clear();
+    for (auto& l : all) release(*l);
 }
 
 void Emitter::deliver(Event& e, bool capture) {

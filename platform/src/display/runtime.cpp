@@ -165,27 +165,46 @@ void Runtime::poll() {
     flushScripts();
 }
 
-std::uint64_t Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener) {
-    frameListeners_.push_back({++frameNumber_, e, std::move(listener)});
-    return frameNumber_;
+void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place) {
+    frameListeners_.push_back({e, std::move(listener), place});
+    *place = frameBase_ + frameListeners_.size();
 }
 
-void Runtime::removeFrameListener(std::uint64_t number) {
-    auto it = std::lower_bound(frameListeners_.begin(), frameListeners_.end(), number,
-                               [](const FrameEntry& f, std::uint64_t n) { return f.number < n; });
-    if (it == frameListeners_.end() || it->number != number || !it->listener) return;
-    if (frameDispatch_)
-        frameDropped_.push_back(std::move(it->listener));
-    else
-        it->listener.reset();
+void Runtime::removeFrameListener(std::size_t place) {
+    if (place <= frameBase_ || place - frameBase_ > frameListeners_.size()) return;
+    FrameEntry& gone = frameListeners_[place - frameBase_ - 1];
+    if (!gone.listener) return;
+    *gone.place = 0;
+    // Dropped once the list is in order again: the listener's end may remove others.
+    auto dropped = std::move(gone.listener);
     ++frameGaps_;
+    if (frameDispatch_) {   // it may be the one running; the list stays as it is until the dispatch ends
+        frameDropped_.push_back(std::move(dropped));
+        return;
+    }
     compactFrameListeners();
 }
 
 void Runtime::compactFrameListeners() {
-    if (frameDispatch_ || frameGaps_ * 2 < frameListeners_.size()) return;
+    if (frameDispatch_) return;
+    // Gaps at the end go at once; gaps at the front go when they are half of the list, and
+    // the list is packed (and renumbered) only when gaps in between are.
+    while (!frameListeners_.empty() && !frameListeners_.back().listener) {
+        frameListeners_.pop_back();
+        --frameGaps_;
+    }
+    if (frameGaps_ == 0 || frameGaps_ * 2 < frameListeners_.size()) return;
+    const auto firstLive = std::find_if(frameListeners_.begin(), frameListeners_.end(),
+                                        [](const FrameEntry& f) { return f.listener != nullptr; });
+    const auto lead = std::size_t(firstLive - frameListeners_.begin());
+    frameListeners_.erase(frameListeners_.begin(), firstLive);
+    frameBase_ += lead;
+    frameGaps_ -= lead;
+    if (frameGaps_ == 0 || frameGaps_ * 2 < frameListeners_.size()) return;
     std::erase_if(frameListeners_, [](const FrameEntry& f) { return !f.listener; });
     frameGaps_ = 0;
+    frameBase_ = 0;
+    for (std::size_t i = 0; i < frameListeners_.size(); ++i) *frameListeners_[i].place = i + 1;
 }
 
 void Runtime::queueScript(Clip* clip) { scripts_.emplace_back(clip, clip->liveness()); }
@@ -214,10 +233,17 @@ void Runtime::reset() {
     frames_ = 0;
     renderHook_ = nullptr;
     scripts_.clear();
-    if (frameDispatch_)   // a listener running now stays alive until its call returns
-        for (auto& f : frameListeners_) frameDropped_.push_back(std::move(f.listener));
+    // Dropped last: a listener's end may end other listeners; one running now stays alive until
+    // its call returns.
+    auto oldListeners = std::move(frameListeners_);
+    if (frameDispatch_)
+        for (auto& f : oldListeners)
+            if (f.listener) frameDropped_.push_back(f.listener);
     frameListeners_.clear();
     frameGaps_ = 0;
+    frameBase_ = 0;
+    for (auto& f : oldListeners)
+        if (f.listener) *f.place = 0;
     stage_ = std::make_shared<Stage>();
 }
 

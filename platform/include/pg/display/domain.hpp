@@ -80,7 +80,7 @@ public:
     // work unregisters. Teardown runs the actions of everything still registered, newest first.
     std::uint64_t own(std::function<void()> stop);
     void disown(std::uint64_t id);
-    std::size_t ownedCount() const { return owned_.size() - ownedGaps_; }
+    std::size_t ownedCount() const { return ownedLive_; }
     void teardown();
 
     // True while a DomainRef names this domain.
@@ -95,16 +95,21 @@ private:
     std::shared_ptr<const ArtLibrary> art_;
     Random random_;
     std::unique_ptr<Tweens> tweens_;
-    // By id, oldest first (ids only grow); a disowned entry stays as a gap until gaps are half
-    // of the list, so owning and disowning cost next to nothing each.
+    // Slots chained by age, newest_ back to the oldest; a freed slot is reused. An id names a
+    // slot and how many times it was used before, so owning, disowning and stopping cost the
+    // same at any count, and a stale id (disowned twice, or of a reused slot) finds nothing.
+    static constexpr std::uint32_t kNoSlot = UINT32_MAX;
     struct Owned {
-        std::uint64_t id;
         std::function<void()> stop;
-        bool live = true;
+        std::uint32_t uses = 0;
+        std::uint32_t prev = kNoSlot, next = kNoSlot;
+        bool live = false;
     };
+    void release(std::uint32_t slot);
     std::vector<Owned> owned_;
-    std::size_t ownedGaps_ = 0;
-    std::uint64_t nextId_ = 1;
+    std::vector<std::uint32_t> freeSlots_;
+    std::uint32_t newest_ = kNoSlot;
+    std::size_t ownedLive_ = 0;
     bool tornDown_ = false;
     std::shared_ptr<const char> token_ = std::make_shared<const char>('\0');   // shared by every DomainRef to it
     friend class DomainRef;

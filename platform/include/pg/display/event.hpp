@@ -127,6 +127,8 @@ public:
 
 private:
     void deliver(Event& e, bool capture);
+    void drop(const Listener* l);
+    static void release(Listener& l);
     std::vector<std::shared_ptr<Listener>> listeners_;
 };
 

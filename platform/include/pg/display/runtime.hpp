@@ -69,10 +69,11 @@ public:
     void setSettler(std::function<void()> settle) { settler_ = std::move(settle); }
     void settle() { if (settler_) settler_(); }
 
-    // The per-frame listener list, in registration order across all objects. Adding returns
-    // the number that removes the listener again.
-    std::uint64_t addFrameListener(Emitter* e, std::shared_ptr<void> listener);
-    void removeFrameListener(std::uint64_t number);
+    // The per-frame listener list, in registration order across all objects. The runtime keeps
+    // *place at the listener's position in the list plus one, and at 0 once it left the list, so
+    // removing it costs no search; place must live as long as the listener.
+    void addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place);
+    void removeFrameListener(std::size_t place);
 
     // Clips made by code whose frame-1 script has not run yet; it runs when the code that made
     // them returns to the runtime.
@@ -107,14 +108,15 @@ private:
     std::function<void()> renderHook_;
     std::vector<std::pair<const void*, std::function<void()>>> pollers_;
     std::function<void()> settler_;
-    // In increasing order of number; a removed listener leaves a gap (a null listener) until
-    // gaps are as many as listeners, so removing one costs a search, not a move of the rest.
-    struct FrameEntry { std::uint64_t number; Emitter* emitter; std::shared_ptr<void> listener; };
+    // In registration order; a removed listener leaves a gap (a null listener) until gaps are
+    // as many as listeners, so removing one costs no move of the rest. Places are kept plus
+    // frameBase_, so dropping the gaps at the front renumbers nobody.
+    struct FrameEntry { Emitter* emitter; std::shared_ptr<void> listener; std::size_t* place; };
     std::vector<FrameEntry> frameListeners_;
     int frameDispatch_ = 0;   // dispatches under way (a handler may step the runtime)
     std::vector<std::shared_ptr<void>> frameDropped_;   // removed during a dispatch
-    std::uint64_t frameNumber_ = 0;
     std::size_t frameGaps_ = 0;
+    std::size_t frameBase_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
     std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows
