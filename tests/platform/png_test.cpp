@@ -44,6 +44,20 @@ TEST(RenderPng, WriteThenDecodeKeepsEveryPixel) {
     }
 }
 
+// A screenshot taken again over a larger one leaves no byte of the old file behind.
+TEST(RenderPng, WritingOverALargerFileLeavesOnlyTheNewImage) {
+    PixelBuffer large(300, 200), small(3, 2);
+    for (std::size_t i = 0; i < large.pixels.size(); ++i) large.pixels[i] = Argb(0xFF000000u | (i * 2654435761u >> 8));
+    small.set(1, 1, 0xFF102030);
+    const auto over = tempFile("over.png"), fresh = tempFile("fresh.png");
+    ASSERT_TRUE(writePng(large, over));
+    ASSERT_TRUE(writePng(small, over));
+    ASSERT_TRUE(writePng(small, fresh));
+    EXPECT_EQ(readFile(over), readFile(fresh));
+    std::filesystem::remove(over);
+    std::filesystem::remove(fresh);
+}
+
 TEST(RenderPng, WriteFailuresAreReported) {
     std::string error;
     EXPECT_FALSE(writePng(PixelBuffer(), tempFile("empty.png"), &error));
