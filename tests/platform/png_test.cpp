@@ -1,10 +1,12 @@
 #include "pg/base/png.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -55,6 +57,23 @@ TEST(RenderPng, WritingOverALargerFileLeavesOnlyTheNewImage) {
     ASSERT_TRUE(writePng(small, fresh));
     EXPECT_EQ(readFile(over), readFile(fresh));
     std::filesystem::remove(over);
+    std::filesystem::remove(fresh);
+}
+
+// A pipe takes the same bytes as a file.
+TEST(RenderPng, WritesToAPipe) {
+    PixelBuffer px(4, 3);
+    px.set(2, 1, 0xFF405060);
+    const auto pipe = tempFile("pipe"), fresh = tempFile("pipe_fresh.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readFile(pipe); });
+    std::string error;
+    EXPECT_TRUE(writePng(px, pipe, &error)) << error;
+    reader.join();
+    ASSERT_TRUE(writePng(px, fresh));
+    EXPECT_EQ(received, readFile(fresh));
+    std::filesystem::remove(pipe);
     std::filesystem::remove(fresh);
 }
 

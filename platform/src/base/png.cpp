@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #include <zlib.h>
@@ -240,8 +241,13 @@ bool writePng(const PixelBuffer& px, const std::filesystem::path& file, std::str
     bool written = w.png && runGuarded(w.jump, writeChunks, &w);
     png_destroy_write_struct(w.png ? &w.png : nullptr, w.info ? &w.info : nullptr);
     if (written) {
-        const off_t length = ftello(w.file);
-        written = length >= 0 && std::fflush(w.file) == 0 && ::ftruncate(fd, length) == 0;
+        // Only a file has a length to cut to; a pipe or a device takes the bytes as they come.
+        struct stat st {};
+        written = std::fflush(w.file) == 0 && ::fstat(fd, &st) == 0;
+        if (written && S_ISREG(st.st_mode)) {
+            const off_t length = ftello(w.file);
+            written = length >= 0 && ::ftruncate(fd, length) == 0;
+        }
     }
     bool closed = std::fclose(w.file) == 0;
     if (written && closed) return true;
