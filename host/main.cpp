@@ -16,6 +16,7 @@
 #include "pg/runtime/player.hpp"
 #include "pg/services/defaults.hpp"
 #include "pg/services/mixer.hpp"
+#include "pg/services/program_end.hpp"
 #include "pg/services/push.hpp"
 #include "pg/services/save_store.hpp"
 #include "pg/services/settings.hpp"
@@ -77,5 +78,5 @@ int main(int argc, char** argv) {
     });
     // Everything the host still runs stops while the runtime's singletons are all alive.
     pg::Domain::host().teardown();
-    return code;
+    pg::endProgram(code);
 }

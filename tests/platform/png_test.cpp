@@ -1,10 +1,12 @@
 #include "pg/base/png.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -42,6 +44,37 @@ TEST(RenderPng, WriteThenDecodeKeepsEveryPixel) {
         EXPECT_EQ(back->height, h);
         EXPECT_EQ(back->pixels, px.pixels) << w << "x" << h;
     }
+}
+
+// A screenshot taken again over a larger one leaves no byte of the old file behind.
+TEST(RenderPng, WritingOverALargerFileLeavesOnlyTheNewImage) {
+    PixelBuffer large(300, 200), small(3, 2);
+    for (std::size_t i = 0; i < large.pixels.size(); ++i) large.pixels[i] = Argb(0xFF000000u | (i * 2654435761u >> 8));
+    small.set(1, 1, 0xFF102030);
+    const auto over = tempFile("over.png"), fresh = tempFile("fresh.png");
+    ASSERT_TRUE(writePng(large, over));
+    ASSERT_TRUE(writePng(small, over));
+    ASSERT_TRUE(writePng(small, fresh));
+    EXPECT_EQ(readFile(over), readFile(fresh));
+    std::filesystem::remove(over);
+    std::filesystem::remove(fresh);
+}
+
+// A pipe takes the same bytes as a file.
+TEST(RenderPng, WritesToAPipe) {
+    PixelBuffer px(4, 3);
+    px.set(2, 1, 0xFF405060);
+    const auto pipe = tempFile("pipe"), fresh = tempFile("pipe_fresh.png");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = readFile(pipe); });
+    std::string error;
+    EXPECT_TRUE(writePng(px, pipe, &error)) << error;
+    reader.join();
+    ASSERT_TRUE(writePng(px, fresh));
+    EXPECT_EQ(received, readFile(fresh));
+    std::filesystem::remove(pipe);
+    std::filesystem::remove(fresh);
 }
 
 TEST(RenderPng, WriteFailuresAreReported) {

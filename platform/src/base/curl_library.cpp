@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/preload.hpp"
 #include "pg/base/log.hpp"
 
 namespace pg::curl {
@@ -16,9 +17,7 @@ void find(void* lib, const char* name, F*& out, std::string& missing) {
 }
 
 const Library* open() {
-    // Local: curl's symbols and those of the libraries it brings stay out of the program's own
-    // lookups.
-    void* lib = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+    void* lib = dlopen(kSoname, kLibraryOpenMode);
     if (!lib) {
         const char* why = dlerror();
         log::warn(std::string("no network: ") + kSoname + " could not be loaded (" + (why ? why : "unknown") + ")");

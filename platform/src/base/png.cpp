@@ -1,6 +1,10 @@
 #include "pg/base/png.hpp"
 
+#include <fcntl.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -223,11 +227,28 @@ bool writePng(const PixelBuffer& px, const std::filesystem::path& file, std::str
     PngWrite w;
     w.px = &px;
     w.idat = &idat;
-    w.file = std::fopen(file.c_str(), "wb");
-    if (!w.file) return fail(error, "cannot write " + file.string() + ": " + std::strerror(errno));
+    // Written over the old bytes and cut to its length at the end, rather than emptied first:
+    // the file system writes out the blocks of a file emptied soon after it was written (as a
+    // screenshot is, run after run) before it lets the file be opened.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    w.file = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    if (!w.file) {
+        const int why = errno;
+        if (fd >= 0) ::close(fd);
+        return fail(error, "cannot write " + file.string() + ": " + std::strerror(why));
+    }
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, onPngError, onPngWarning);
     bool written = w.png && runGuarded(w.jump, writeChunks, &w);
     png_destroy_write_struct(w.png ? &w.png : nullptr, w.info ? &w.info : nullptr);
+    if (written) {
+        // Only a file has a length to cut to; a pipe or a device takes the bytes as they come.
+        struct stat st {};
+        written = std::fflush(w.file) == 0 && ::fstat(fd, &st) == 0;
+        if (written && S_ISREG(st.st_mode)) {
+            const off_t length = ftello(w.file);
+            written = length >= 0 && ::ftruncate(fd, length) == 0;
+        }
+    }
     bool closed = std::fclose(w.file) == 0;
     if (written && closed) return true;
     std::error_code ignored;

@@ -1,7 +1,5 @@
 #include "base/preload.hpp"
 
-#include <dlfcn.h>
-
 #include <thread>
 #include <utility>
 
@@ -21,7 +19,7 @@ void preloadLibraries(std::vector<const char*> sonames) {
     static Preloader p;
     if (p.thread.joinable()) return;
     p.thread = std::thread([names = std::move(sonames)] {
-        for (const char* name : names) dlopen(name, RTLD_NOW | RTLD_LOCAL);   // never closed
+        for (const char* name : names) dlopen(name, kLibraryOpenMode);   // never closed
     });
 }
 

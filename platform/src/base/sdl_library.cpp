@@ -4,15 +4,14 @@
 
 #include <string>
 
+#include "base/preload.hpp"
 #include "pg/base/log.hpp"
 
 namespace pg::sdl {
 namespace {
 
 const Library* open() {
-    // Local: SDL's symbols and those of the libraries it brings stay out of the program's own
-    // lookups.
-    void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+    void* h = dlopen(kSoname, kLibraryOpenMode);
     if (!h) {
         const char* why = dlerror();
         log::warn(std::string("no text, window or sound: ") + kSoname + " could not be loaded (" +

@@ -220,7 +220,7 @@ struct HttpClient::Impl {
         // curl was still loading) the client ends without the handler, which could otherwise run
         // after the client is gone; a handler registered before runs before the client's end.
         std::lock_guard lock(mu);
-        if (!quitting) std::atexit([] { HttpClient::instance().impl_->stop(); });
+        if (!quitting) std::atexit([] { HttpClient::instance().stop(); });
         return true;
     }
 
@@ -307,6 +307,8 @@ HttpClient& HttpClient::instance() {
 
 HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
 HttpClient::~HttpClient() = default;
+
+void HttpClient::stop() { impl_->stop(); }
 
 std::uint64_t HttpClient::start(HttpRequest req, Done done) {
     Impl& m = *impl_;

@@ -64,6 +64,10 @@ public:
     // callbacks are delivered by the next poll().
     std::size_t poll(int waitMs);
 
+    // Ends the worker and frees what curl holds: what is in flight is dropped, and requests
+    // started later fail. The end of the program calls it, whether it ends by exit or at once.
+    void stop();
+
     // Started and not yet delivered or cancelled.
     std::size_t active() const;
 
