@@ -84,6 +84,14 @@ TEST(RenderPng, WriteFailuresAreReported) {
     error.clear();
     EXPECT_FALSE(writePng(PixelBuffer(2, 2), "/nonexistent-dir/x.png", &error));
     EXPECT_FALSE(error.empty());
+    // A device that refuses the bytes fails the write; the name that led to it is not removed.
+    const auto full = tempFile("full.png");
+    std::filesystem::create_symlink("/dev/full", full);
+    error.clear();
+    EXPECT_FALSE(writePng(PixelBuffer(2, 2), full, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
+    std::filesystem::remove(full);
 }
 
 TEST(RenderPng, DecodesGif) {

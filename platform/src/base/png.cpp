@@ -237,22 +237,22 @@ bool writePng(const PixelBuffer& px, const std::filesystem::path& file, std::str
         if (fd >= 0) ::close(fd);
         return fail(error, "cannot write " + file.string() + ": " + std::strerror(why));
     }
+    // Only a file has a length to cut to, and only a file is removed when the write fails: a
+    // pipe or a device takes the bytes as they come, and stays.
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &w, onPngError, onPngWarning);
     bool written = w.png && runGuarded(w.jump, writeChunks, &w);
     png_destroy_write_struct(w.png ? &w.png : nullptr, w.info ? &w.info : nullptr);
-    if (written) {
-        // Only a file has a length to cut to; a pipe or a device takes the bytes as they come.
-        struct stat st {};
-        written = std::fflush(w.file) == 0 && ::fstat(fd, &st) == 0;
-        if (written && S_ISREG(st.st_mode)) {
-            const off_t length = ftello(w.file);
-            written = length >= 0 && ::ftruncate(fd, length) == 0;
-        }
+    written = written && std::fflush(w.file) == 0;
+    if (written && regular) {
+        const off_t length = ftello(w.file);
+        written = length >= 0 && ::ftruncate(fd, length) == 0;
     }
     bool closed = std::fclose(w.file) == 0;
     if (written && closed) return true;
     std::error_code ignored;
-    std::filesystem::remove(file, ignored);
+    if (regular) std::filesystem::remove(file, ignored);
     return fail(error, "cannot write " + file.string() + ": " + (w.message[0] ? w.message : "write error"));
 }
 
