@@ -80,13 +80,13 @@ struct Tap {
 class SmoothColumns {
 public:
     // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
-    SmoothColumns(const Tap* cols, int n, int w) : n_(n) {
+    SmoothColumns(const Tap* cols, int n, int w) : n_(n), wide_(simd::wideLoops()) {
         // Each column reads the pair from its left neighbour on; a column clamped at an edge
         // reads the pair there with all weight on the edge pixel, the same sum.
         std::vector<int> left(static_cast<std::size_t>(n));
         lo_ = w;
         int hi = 0;
-        weights_.resize(std::size_t(n + 3) / 4 * 16);
+        weights_.resize(std::size_t(n + 7) / 8 * 32);
         for (int i = 0; i < n; ++i) {
             const Tap& t = cols[i];
             int l = t.a, f = t.f;
@@ -102,35 +102,39 @@ public:
         }
         m_ = hi - lo_ + 1;
         const std::size_t padded = std::size_t(m_ + 3) / 4 * 4 + 8;   // whole blocks, and the scan's reach
-        left_.assign(std::size_t(n + 3) / 4 * 4, 0);
+        left_.assign(std::size_t(n + 7) / 8 * 8, 0);
         reach_.assign(padded, {0, 0});
         for (int i = 0; i < n; ++i) {
             const int l = left[std::size_t(i)] - lo_;
-            left_[std::size_t(i)] = l * 8;
+            left_[std::size_t(i)] = l * 4;
             auto& r = reach_[std::size_t(l)];
             if (r.second == r.first) r = {i, i + 1};
             r = {std::min(r.first, i), std::max(r.second, i + 1)};
         }
-        pairs_.resize(padded * 8);
+        if (wide_)
+            down_.resize(std::size_t(m_ + 7) / 8 * 32 + 32);
+        else
+            pairs_.resize(padded * 8);
         tags_.resize(padded);
     }
 
-    // The run's colours at device row ty into out, which has room for n rounded up to 4.
+    // Whether the rows go eight columns at a time.
+    bool wide() const { return wide_; }
+
+    // The run's colours at device row ty into out, which has room for n rounded up to 8.
     template <class At>
     void sample(const Tap& ty, const At& at, std::uint32_t* out) {
         const std::uint32_t* top = at.pixels(ty.a, lo_, lo_ + m_, scratch_[0]) + lo_;
         const std::uint32_t* bottom = at.pixels(ty.b, lo_, lo_ + m_, scratch_[1]) + lo_;
-        down(top, bottom, ty.f);
-        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
-        auto across = [&](int i) {
-            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)])]));
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
-            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
-        };
-        for (int i = 0; i < n_; i += 4) {
-            const __m128i lo = _mm_packs_epi32(across(i), across(i + 1));
-            const __m128i hi = _mm_packs_epi32(across(i + 2), across(i + 3));
-            simd::store(out + i, _mm_packus_epi16(lo, hi));
+#if PG_AVX2
+        if (wide_) {
+            downWide(top, bottom, ty.f);
+            acrossWide(out);
+        } else
+#endif
+        {
+            down(top, bottom, ty.f);
+            across(out);
         }
         // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
@@ -203,6 +207,79 @@ private:
         return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
     }
 
+    // The pairs blended across at each device column's weights into out.
+    void across(std::uint32_t* out) const {
+        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
+        auto at = [&](int i) {
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)]) * 2]));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
+            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
+        };
+        for (int i = 0; i < n_; i += 4) {
+            const __m128i lo = _mm_packs_epi32(at(i), at(i + 1));
+            const __m128i hi = _mm_packs_epi32(at(i + 2), at(i + 3));
+            simd::store(out + i, _mm_packus_epi16(lo, hi));
+        }
+    }
+
+#if PG_AVX2
+    // down() eight columns at a time, each column's four channels kept in turn in down_
+    // rather than as pairs: acrossWide() pairs them as it loads them.
+    PG_TARGET_AVX2 void downWide(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
+        const __m256i wy = _mm256_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        int x = 0;
+        for (; x + 8 <= m_; x += 8) blockWide(x, simd::avx2::load(top + x), simd::avx2::load(bottom + x), wy);
+        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+            std::uint32_t t[8], b[8];
+            for (int i = 0; i < 8; ++i) {
+                t[i] = top[std::min(x + i, m_ - 1)];
+                b[i] = bottom[std::min(x + i, m_ - 1)];
+            }
+            blockWide(x, simd::avx2::load(t), simd::avx2::load(b), wy);
+        }
+    }
+
+    // Eight columns from x blended down, and their tags.
+    PG_TARGET_AVX2 void blockWide(int x, __m256i t, __m256i b, __m256i wy) {
+        const __m256i zero = _mm256_setzero_si256(), low = _mm256_set1_epi32(kLow), mixed = _mm256_set1_epi32(kMixed);
+        auto blend = [&](__m256i tb) PG_TARGET_AVX2 { return _mm256_sub_epi32(_mm256_madd_epi16(tb, wy), low); };
+        // Each half works on its four columns: x, x + 1 | x + 4, x + 5 and x + 2, x + 3 | x + 6, x + 7.
+        const __m256i lo = _mm256_unpacklo_epi8(t, b), hi = _mm256_unpackhi_epi8(t, b);
+        const __m256i near = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(lo, zero)), blend(_mm256_unpackhi_epi8(lo, zero)));
+        const __m256i far = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(hi, zero)), blend(_mm256_unpackhi_epi8(hi, zero)));
+        auto* to = reinterpret_cast<__m256i*>(&down_[std::size_t(x) * 4]);
+        _mm256_storeu_si256(to, _mm256_permute2x128_si256(near, far, 0x20));
+        _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(near, far, 0x31));
+        const __m256i at = _mm256_srli_epi32(t, 24), same = _mm256_cmpeq_epi32(at, _mm256_srli_epi32(b, 24));
+        const __m256i tag = _mm256_or_si256(_mm256_and_si256(same, at), _mm256_andnot_si256(same, mixed));
+        const __m256i tags = _mm256_permute4x64_epi64(_mm256_packs_epi32(tag, tag), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm256_castsi256_si128(tags));
+    }
+
+    // across() eight device columns at a time: columns i and i + 4 share a register.
+    PG_TARGET_AVX2 void acrossWide(std::uint32_t* out) const {
+        const __m256i back = _mm256_set1_epi32(256 * kLow + 32768);
+        // A column and the next, one after the other in down_, interleaved channel by channel.
+        const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15,
+                                                    0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+        auto two = [&](const void* a, const void* b) PG_TARGET_AVX2 {
+            return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(a))),
+                                           _mm_loadu_si128(static_cast<const __m128i*>(b)), 1);
+        };
+        auto at = [&](int i) PG_TARGET_AVX2 {
+            const __m256i pair = _mm256_shuffle_epi8(
+                two(&down_[std::size_t(left_[std::size_t(i)])], &down_[std::size_t(left_[std::size_t(i) + 4])]), interleave);
+            const __m256i w = two(&weights_[std::size_t(i) * 4], &weights_[std::size_t(i + 4) * 4]);
+            return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(pair, w), back), 16);
+        };
+        for (int i = 0; i < n_; i += 8) {
+            const __m256i lo = _mm256_packs_epi32(at(i), at(i + 1));
+            const __m256i hi = _mm256_packs_epi32(at(i + 2), at(i + 3));
+            simd::avx2::store(out + i, _mm256_packus_epi16(lo, hi));
+        }
+    }
+#endif
+
     // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom, as
     // pairs of neighbours with their channels interleaved, ready to be blended across.
     void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
@@ -241,11 +318,13 @@ private:
     }
 
     int n_;
+    bool wide_;
     int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
-    std::vector<int> left_;                    // per device column, where its pair starts in pairs_
+    std::vector<int> left_;                    // per device column, its left source column times 4
     std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
     std::vector<std::pair<int, int>> reach_;   // per source column, the device columns whose pair starts there
     std::vector<std::int16_t> pairs_;          // per source column, it and the next blended down
+    std::vector<std::int16_t> down_;           // per source column, blended down (wide rows)
     std::vector<std::int16_t> tags_;
     std::vector<std::uint32_t> scratch_[2];
 };
@@ -326,10 +405,10 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         const int n = x1 - x0;
         if (n == 0) return box;
         const Tap* run = &cols[std::size_t(x0 - box.l)];
-        std::vector<std::uint32_t> sampled(std::size_t(n + 3) / 4 * 4);
+        std::vector<std::uint32_t> sampled(std::size_t(n + 7) / 8 * 8);
 #if PG_SIMD
         std::optional<SmoothColumns> twoPass;
-        if (w >= 2) twoPass.emplace(run, n, w);
+        if (w >= 2 && simd::narrowLoops()) twoPass.emplace(run, n, w);
 #endif
         prefetchRows(dst.pixels.data(), dst.width, {x0, box.t, x1, box.b});
         for (int y = box.t; y < box.b; ++y) {
@@ -347,7 +426,14 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
                         bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
                 }
             }
-            overPixels(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
+            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)];
+#if PG_AVX2
+            if (twoPass && twoPass->wide()) {
+                overPixelsWide(row, sampled.data(), n);
+                continue;
+            }
+#endif
+            overPixels(row, sampled.data(), n);
         }
         return box;
     }
