@@ -1,7 +1,6 @@
 #include "raster_image.hpp"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace pg::raster {
@@ -79,14 +78,17 @@ struct Tap {
 // it, since nothing of it is blended.
 class SmoothColumns {
 public:
-    // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
-    SmoothColumns(const Tap* cols, int n, int w) : n_(n), wide_(simd::wideLoops()) {
+    // Sets up for cols, the taps of a run's n device columns, in a source w pixels wide (w >= 2).
+    void setUp(const Tap* cols, int n, int w) {
+        n_ = n;
+        wide_ = simd::wideLoops();
         // Each column reads the pair from its left neighbour on; a column clamped at an edge
         // reads the pair there with all weight on the edge pixel, the same sum.
-        std::vector<int> left(static_cast<std::size_t>(n));
+        std::vector<int>& left = lefts_;
+        left.resize(static_cast<std::size_t>(n));
         lo_ = w;
         int hi = 0;
-        weights_.resize(std::size_t(n + 7) / 8 * 32);
+        weights_.assign(std::size_t(n + 7) / 8 * 32, 0);
         for (int i = 0; i < n; ++i) {
             const Tap& t = cols[i];
             int l = t.a, f = t.f;
@@ -317,8 +319,8 @@ private:
         }
     }
 
-    int n_;
-    bool wide_;
+    int n_ = 0;
+    bool wide_ = false;
     int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
     std::vector<int> left_;                    // per device column, its left source column times 4
     std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
@@ -326,9 +328,33 @@ private:
     std::vector<std::int16_t> pairs_;          // per source column, it and the next blended down
     std::vector<std::int16_t> down_;           // per source column, blended down (wide rows)
     std::vector<std::int16_t> tags_;
+    std::vector<int> lefts_;                   // per device column, its left source column
     std::vector<std::uint32_t> scratch_[2];
 };
 #endif
+
+}  // namespace
+
+struct ImageScratch::Tables {
+    std::vector<int> nearest;   // per device column, its source column, or -1
+    std::vector<Tap> cols, rows;
+    std::vector<std::uint32_t> sampled;
+#if PG_SIMD
+    SmoothColumns twoPass;
+#endif
+};
+
+ImageScratch::ImageScratch() = default;
+ImageScratch::~ImageScratch() = default;
+
+ImageScratch::Tables& ImageScratch::tables() {
+    if (!tables_) tables_ = std::make_unique<Tables>();
+    return *tables_;
+}
+
+void ImageScratch::release() { tables_.reset(); }
+
+namespace {
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
@@ -337,7 +363,7 @@ private:
 // valid over columns [x0, x1).
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
-                At at) {
+                ImageScratch& scratch, At at) {
     src = src.intersection({0, 0, double(w), double(h)});
     if (src.empty() || !std::isfinite(m.determinant()) || m.determinant() == 0) return {};
     IRect box = outerPixels(m.mapRect(src)).intersect(clip).intersect({0, 0, dst.width, dst.height});
@@ -361,7 +387,8 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     }
     if (m.b == 0 && m.c == 0 && (!smooth || (std::abs(m.a) == 1 && std::abs(m.d) == 1 && wholePixels))) {
         // Axis-aligned: source columns and rows come from tables, no per-pixel arithmetic.
-        std::vector<int> cols(std::size_t(box.r - box.l), -1);
+        std::vector<int>& cols = scratch.tables().nearest;
+        cols.assign(std::size_t(box.r - box.l), -1);
         for (int x = box.l; x < box.r; ++x) {
             double u = inv.a * (x + 0.5) + inv.tx;
             if (u >= u0 && u < u1) cols[std::size_t(x - box.l)] = std::min(w - 1, int(u));
@@ -384,8 +411,9 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     if (m.b == 0 && m.c == 0) {
         // Smooth and axis-aligned: the neighbours and weights of each column and row come from
         // tables, worked out as the general walk below would.
-        auto taps = [](int from, int to, double k, double t, double lo, double hi, int n) {
-            std::vector<Tap> out(std::size_t(to - from));
+        ImageScratch::Tables& tables = scratch.tables();
+        auto taps = [](std::vector<Tap>& out, int from, int to, double k, double t, double lo, double hi, int n) {
+            out.assign(std::size_t(to - from), Tap{});
             for (int i = from; i < to; ++i) {
                 double c = k * (i + 0.5) + t;
                 if (!(c >= lo && c < hi)) continue;
@@ -394,10 +422,11 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
                 out[std::size_t(i - from)] = {std::clamp(base, 0, n - 1), std::clamp(base + 1, 0, n - 1),
                                               int((f - base) * 256)};
             }
-            return out;
         };
-        const auto cols = taps(box.l, box.r, inv.a, inv.tx, u0, u1, w);
-        const auto rows = taps(box.t, box.b, inv.d, inv.ty, v0, v1, h);
+        const std::vector<Tap>& cols = tables.cols;
+        const std::vector<Tap>& rows = tables.rows;
+        taps(tables.cols, box.l, box.r, inv.a, inv.tx, u0, u1, w);
+        taps(tables.rows, box.t, box.b, inv.d, inv.ty, v0, v1, h);
         // The columns that sample the source are one run (the mapping is monotonic).
         int x0 = box.l, x1 = box.r;
         while (x0 < x1 && cols[std::size_t(x0 - box.l)].a < 0) ++x0;
@@ -405,10 +434,14 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         const int n = x1 - x0;
         if (n == 0) return box;
         const Tap* run = &cols[std::size_t(x0 - box.l)];
-        std::vector<std::uint32_t> sampled(std::size_t(n + 7) / 8 * 8);
+        std::vector<std::uint32_t>& sampled = tables.sampled;
+        sampled.resize(std::size_t(n + 7) / 8 * 8);
 #if PG_SIMD
-        std::optional<SmoothColumns> twoPass;
-        if (w >= 2 && simd::narrowLoops()) twoPass.emplace(run, n, w);
+        SmoothColumns* twoPass = nullptr;
+        if (w >= 2 && simd::narrowLoops()) {
+            twoPass = &tables.twoPass;
+            twoPass->setUp(run, n, w);
+        }
 #endif
         prefetchRows(dst.pixels.data(), dst.width, {x0, box.t, x1, box.b});
         for (int y = box.t; y < box.b; ++y) {
@@ -532,16 +565,18 @@ struct MaskSource {
 }  // namespace
 
 IRect drawImage(PixelBuffer& dst, const PixelBuffer& img, const Matrix& m, std::uint32_t k, bool smooth,
-                const IRect& clip) {
+                const IRect& clip, ImageScratch& scratch) {
     if (img.empty() || k == 0) return {};
     Rect all{0, 0, double(img.width), double(img.height)};
-    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, ImageSource{img.pixels.data(), img.width, k});
+    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, scratch,
+                     ImageSource{img.pixels.data(), img.width, k});
 }
 
 IRect drawMask(PixelBuffer& dst, const GlyphMask& mask, const Rect& src, const Matrix& m, std::uint32_t rgb,
                std::uint32_t a, bool smooth, const IRect& clip) {
     if (mask.width == 0 || mask.height == 0 || a == 0) return {};
-    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip,
+    ImageScratch scratch;   // text is drawn 1:1 almost always, which needs no tables
+    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip, scratch,
                      MaskSource{mask.alpha.data(), mask.width, rgb & 0xFFFFFF, a});
 }
 
