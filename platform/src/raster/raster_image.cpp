@@ -117,7 +117,7 @@ public:
             down_.resize(std::size_t(m_ + 7) / 8 * 32 + 32);
         else
             pairs_.resize(padded * 8);
-        tags_.resize(padded);
+        tags_.resize(padded + 8);
     }
 
     // Whether the rows go eight columns at a time.
@@ -132,12 +132,12 @@ public:
         if (wide_) {
             downWide(top, bottom, ty.f);
             acrossWide(out);
-        } else
-#endif
-        {
-            down(top, bottom, ty.f);
-            across(out);
+            mixedWide(top, bottom, ty.f, out);
+            return;
         }
+#endif
+        down(top, bottom, ty.f);
+        across(out);
         // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
         const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
@@ -169,7 +169,10 @@ private:
         __m128d leftBg, leftRa, rightBg, rightRa;
     };
 
-    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+    // The two columns from top and bottom blended down as premultipliedDown() does: per column
+    // its blue, green, red and alpha sums.
+    static void mixedSums(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy, __m128i& left,
+                          __m128i& right) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i tb = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
@@ -177,17 +180,20 @@ private:
         // alphas, kept 32768 lower to suit the signed multiply, and the alphas as they are.
         const __m128i colours = _mm_set_epi32(0, -1, -1, -1), low = _mm_set_epi32(0, int(0x80008000u), int(0x80008000u), int(0x80008000u));
         const __m128i back = _mm_set_epi32(0, 256 << 15, 256 << 15, 256 << 15);
-        auto column = [&](__m128i c, __m128d& bg, __m128d& ra) {
+        auto column = [&](__m128i c) {
             const __m128i times = _mm_mullo_epi16(c, _mm_shuffle_epi32(c, 0xFF));
             const __m128i p = _mm_xor_si128(_mm_or_si128(_mm_and_si128(colours, times), _mm_andnot_si128(colours, c)), low);
-            const __m128i sums = _mm_add_epi32(_mm_madd_epi16(p, wy), back);
-            bg = _mm_cvtepi32_pd(sums);
-            ra = _mm_cvtepi32_pd(_mm_srli_si128(sums, 8));
+            return _mm_add_epi32(_mm_madd_epi16(p, wy), back);
         };
-        MixedPair out;
-        column(_mm_unpacklo_epi8(tb, zero), out.leftBg, out.leftRa);
-        column(_mm_unpackhi_epi8(tb, zero), out.rightBg, out.rightRa);
-        return out;
+        left = column(_mm_unpacklo_epi8(tb, zero));
+        right = column(_mm_unpackhi_epi8(tb, zero));
+    }
+
+    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+        __m128i left, right;
+        mixedSums(top, bottom, wy, left, right);
+        return {_mm_cvtepi32_pd(left), _mm_cvtepi32_pd(_mm_srli_si128(left, 8)), _mm_cvtepi32_pd(right),
+                _mm_cvtepi32_pd(_mm_srli_si128(right, 8))};
     }
 
     // The pair blended across at weight f (0..256) of the right column, as straightAcross()
@@ -208,6 +214,42 @@ private:
         const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
         return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
     }
+
+#if PG_AVX2
+    // mixedPixel() with each column's four sums in one register.
+    PG_TARGET_AVX2 static std::uint32_t mixedPixelWide(__m256d left, __m256d right, int f) {
+        const __m256d s = _mm256_add_pd(_mm256_mul_pd(left, _mm256_set1_pd(256 - f)), _mm256_mul_pd(right, _mm256_set1_pd(f)));
+        const __m128d ra = _mm256_extractf128_pd(s, 1);
+        const double sa = _mm_cvtsd_f64(_mm_unpackhi_pd(ra, ra));
+        const std::uint32_t wholeSa = std::uint32_t(sa), a = (wholeSa + 32768) >> 16;
+        if (a == 0) return 0;
+        const __m256d half = _mm256_set1_pd(double(wholeSa / 2)), inv = _mm256_set1_pd(1.0 / sa);
+        const __m128i q = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(s, half), inv), _mm256_set1_pd(0x1p-32)));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+        return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
+    }
+
+    // The mixed-alpha step of sample() sixteen tags at a time.
+    PG_TARGET_AVX2 void mixedWide(const std::uint32_t* top, const std::uint32_t* bottom, int f, std::uint32_t* out) const {
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const __m256i mixed = _mm256_set1_epi16(kMixed), ones = _mm256_set1_epi32(-1);
+        for (int x = 0; x + 1 < m_; x += 16) {
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&tags_[std::size_t(x)]));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&tags_[std::size_t(x) + 1]));
+            const __m256i odd = _mm256_or_si256(_mm256_cmpeq_epi16(here, mixed), _mm256_xor_si256(_mm256_cmpeq_epi16(here, next), ones));
+            unsigned lanes = unsigned(_mm256_movemask_epi8(odd)) & 0x55555555u;
+            if (m_ - 1 - x < 16) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            for (; lanes != 0; lanes &= lanes - 1) {
+                const int l = x + __builtin_ctz(lanes) / 2;
+                __m128i left, right;
+                mixedSums(top + l, bottom + l, wy, left, right);
+                const __m256d l4 = _mm256_cvtepi32_pd(left), r4 = _mm256_cvtepi32_pd(right);
+                const auto [from, to] = reach_[std::size_t(l)];
+                for (int i = from; i < to; ++i) out[i] = mixedPixelWide(l4, r4, weights_[std::size_t(i) * 4] >> 16);
+            }
+        }
+    }
+#endif
 
     // The pairs blended across at each device column's weights into out.
     void across(std::uint32_t* out) const {
