@@ -300,26 +300,26 @@ private:
         _mm_storeu_si128(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm256_castsi256_si128(tags));
     }
 
-    // across() eight device columns at a time: columns i and i + 4 share a register.
+    // across() eight device columns at a time, two to a register.
     PG_TARGET_AVX2 void acrossWide(std::uint32_t* out) const {
         const __m256i back = _mm256_set1_epi32(256 * kLow + 32768);
         // A column and the next, one after the other in down_, interleaved channel by channel.
         const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15,
                                                     0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
-        auto two = [&](const void* a, const void* b) PG_TARGET_AVX2 {
-            return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(static_cast<const __m128i*>(a))),
-                                           _mm_loadu_si128(static_cast<const __m128i*>(b)), 1);
-        };
-        auto at = [&](int i) PG_TARGET_AVX2 {
+        auto at = [&](int i) PG_TARGET_AVX2 {   // columns i and i + 1
+            const auto* first = reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i)])]);
+            const auto* second = reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i) + 1])]);
             const __m256i pair = _mm256_shuffle_epi8(
-                two(&down_[std::size_t(left_[std::size_t(i)])], &down_[std::size_t(left_[std::size_t(i) + 4])]), interleave);
-            const __m256i w = two(&weights_[std::size_t(i) * 4], &weights_[std::size_t(i + 4) * 4]);
+                _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(first)), _mm_loadu_si128(second), 1), interleave);
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&weights_[std::size_t(i) * 4]));
             return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(pair, w), back), 16);
         };
+        // Packed, the halves hold the even and the odd columns.
+        const __m256i inTurn = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
         for (int i = 0; i < n_; i += 8) {
-            const __m256i lo = _mm256_packs_epi32(at(i), at(i + 1));
-            const __m256i hi = _mm256_packs_epi32(at(i + 2), at(i + 3));
-            simd::avx2::store(out + i, _mm256_packus_epi16(lo, hi));
+            const __m256i lo = _mm256_packs_epi32(at(i), at(i + 2));
+            const __m256i hi = _mm256_packs_epi32(at(i + 4), at(i + 6));
+            simd::avx2::store(out + i, _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), inTurn));
         }
     }
 #endif
