@@ -170,6 +170,14 @@ PG_TARGET_AVX2 inline void overPixelsWide(std::uint32_t* p, const std::uint32_t*
 }
 #endif
 
+// overPixels at the width the bitmap loops use.
+inline void overPixelsAtWidth(std::uint32_t* p, const std::uint32_t* src, int n) {
+#if PG_AVX2
+    if (simd::wideLoops()) return overPixelsWide(p, src, n);
+#endif
+    overPixels(p, src, n);
+}
+
 // Source-over of a straight-ARGB pixel, its alpha scaled by k (0..255).
 inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, std::uint32_t k) {
     std::uint32_t a = k == 255 ? src >> 24 : div255((src >> 24) * k);

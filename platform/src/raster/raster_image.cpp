@@ -120,9 +120,6 @@ public:
         tags_.resize(padded + 8);
     }
 
-    // Whether the rows go eight columns at a time.
-    bool wide() const { return wide_; }
-
     // The run's colours at device row ty into out, which has room for n rounded up to 8.
     template <class At>
     void sample(const Tap& ty, const At& at, std::uint32_t* out) {
@@ -501,14 +498,7 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
                         bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
                 }
             }
-            std::uint32_t* row = &dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)];
-#if PG_AVX2
-            if (twoPass && twoPass->wide()) {
-                overPixelsWide(row, sampled.data(), n);
-                continue;
-            }
-#endif
-            overPixels(row, sampled.data(), n);
+            overPixelsAtWidth(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
         }
         return box;
     }
@@ -561,12 +551,12 @@ struct ImageSource {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255) return overPixels(out, in, n);
+        if (k == 255) return overPixelsAtWidth(out, in, n);
         std::uint32_t scaled[kChunk];
         for (int at = 0; at < n; at += kChunk) {
             const int m = std::min(kChunk, n - at);
             for (int i = 0; i < m; ++i) scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
-            overPixels(out + at, scaled, m);
+            overPixelsAtWidth(out + at, scaled, m);
         }
     }
 };
