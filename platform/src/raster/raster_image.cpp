@@ -114,10 +114,10 @@ public:
             r = {std::min(r.first, i), std::max(r.second, i + 1)};
         }
         if (wide_)
-            down_.resize(std::size_t(m_ + 7) / 8 * 32 + 32);
+            down_.resize(std::size_t(m_ + 7) / 8 * 32);   // whole blocks of eight
         else
             pairs_.resize(padded * 8);
-        tags_.resize(padded + 8);
+        tags_.resize(padded + 8);   // the wide scan reaches sixteen on
     }
 
     // The run's colours at device row ty into out, which has room for n rounded up to 8.
