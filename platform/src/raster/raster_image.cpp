@@ -138,22 +138,36 @@ public:
         // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
         const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
-        for (int x = 0; x + 1 < m_; x += 8) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x) + 1]));
+        const Tables t = tables();
+        for (int x = 0; x + 1 < t.m; x += 8) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.tags + x));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.tags + x + 1));
             const __m128i odd = _mm_or_si128(_mm_cmpeq_epi16(here, mixed), _mm_xor_si128(_mm_cmpeq_epi16(here, next), ones));
             unsigned lanes = unsigned(_mm_movemask_epi8(odd)) & 0x5555u;
-            if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            if (t.m - 1 - x < 8) lanes &= (1u << 2 * (t.m - 1 - x)) - 1;
             for (; lanes != 0; lanes &= lanes - 1) {
                 const int l = x + __builtin_ctz(lanes) / 2;
                 const MixedPair pair = mixedPair(top + l, bottom + l, wy);
-                const auto [from, to] = reach_[std::size_t(l)];
-                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, weights_[std::size_t(i) * 4] >> 16);
+                const auto [from, to] = t.reach[l];
+                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, t.weights[std::size_t(i) * 4] >> 16);
             }
         }
     }
 
 private:
+    // The tables' storage and sizes, read once per row: the loops store through vector types,
+    // which may alias anything, and would otherwise load them again at every step.
+    struct Tables {
+        int n, m;
+        const int* left;
+        const std::int32_t* weights;
+        const std::pair<int, int>* reach;
+        std::int16_t *pairs, *down, *tags;
+    };
+    Tables tables() {
+        return {n_, m_, left_.data(), weights_.data(), reach_.data(), pairs_.data(), down_.data(), tags_.data()};
+    }
+
     // Rows blended down reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
     // lower; the sum across gives back 256 * kLow along with its rounding.
     static constexpr int kLow = 32768;
@@ -227,36 +241,38 @@ private:
     }
 
     // The mixed-alpha step of sample() sixteen tags at a time.
-    PG_TARGET_AVX2 void mixedWide(const std::uint32_t* top, const std::uint32_t* bottom, int f, std::uint32_t* out) const {
+    PG_TARGET_AVX2 void mixedWide(const std::uint32_t* top, const std::uint32_t* bottom, int f, std::uint32_t* out) {
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
         const __m256i mixed = _mm256_set1_epi16(kMixed), ones = _mm256_set1_epi32(-1);
-        for (int x = 0; x + 1 < m_; x += 16) {
-            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&tags_[std::size_t(x)]));
-            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&tags_[std::size_t(x) + 1]));
+        const Tables t = tables();
+        for (int x = 0; x + 1 < t.m; x += 16) {
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.tags + x));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.tags + x + 1));
             const __m256i odd = _mm256_or_si256(_mm256_cmpeq_epi16(here, mixed), _mm256_xor_si256(_mm256_cmpeq_epi16(here, next), ones));
             unsigned lanes = unsigned(_mm256_movemask_epi8(odd)) & 0x55555555u;
-            if (m_ - 1 - x < 16) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            if (t.m - 1 - x < 16) lanes &= (1u << 2 * (t.m - 1 - x)) - 1;
             for (; lanes != 0; lanes &= lanes - 1) {
                 const int l = x + __builtin_ctz(lanes) / 2;
                 __m128i left, right;
                 mixedSums(top + l, bottom + l, wy, left, right);
                 const __m256d l4 = _mm256_cvtepi32_pd(left), r4 = _mm256_cvtepi32_pd(right);
-                const auto [from, to] = reach_[std::size_t(l)];
-                for (int i = from; i < to; ++i) out[i] = mixedPixelWide(l4, r4, weights_[std::size_t(i) * 4] >> 16);
+                const auto [from, to] = t.reach[l];
+                for (int i = from; i < to; ++i) out[i] = mixedPixelWide(l4, r4, t.weights[std::size_t(i) * 4] >> 16);
             }
         }
     }
 #endif
 
     // The pairs blended across at each device column's weights into out.
-    void across(std::uint32_t* out) const {
+    void across(std::uint32_t* out) {
         const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
+        const Tables t = tables();
         auto at = [&](int i) {
-            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)]) * 2]));
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.pairs + std::size_t(t.left[i]) * 2));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.weights + std::size_t(i) * 4));
             return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
         };
-        for (int i = 0; i < n_; i += 4) {
+        for (int i = 0; i < t.n; i += 4) {
             const __m128i lo = _mm_packs_epi32(at(i), at(i + 1));
             const __m128i hi = _mm_packs_epi32(at(i + 2), at(i + 3));
             simd::store(out + i, _mm_packus_epi16(lo, hi));
@@ -268,52 +284,54 @@ private:
     // rather than as pairs: acrossWide() pairs them as it loads them.
     PG_TARGET_AVX2 void downWide(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
         const __m256i wy = _mm256_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const Tables to = tables();
         int x = 0;
-        for (; x + 8 <= m_; x += 8) blockWide(x, simd::avx2::load(top + x), simd::avx2::load(bottom + x), wy);
-        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+        for (; x + 8 <= to.m; x += 8) blockWide(to, x, simd::avx2::load(top + x), simd::avx2::load(bottom + x), wy);
+        if (x < to.m) {   // the last few columns, the last one repeated to fill the block
             std::uint32_t t[8], b[8];
             for (int i = 0; i < 8; ++i) {
-                t[i] = top[std::min(x + i, m_ - 1)];
-                b[i] = bottom[std::min(x + i, m_ - 1)];
+                t[i] = top[std::min(x + i, to.m - 1)];
+                b[i] = bottom[std::min(x + i, to.m - 1)];
             }
-            blockWide(x, simd::avx2::load(t), simd::avx2::load(b), wy);
+            blockWide(to, x, simd::avx2::load(t), simd::avx2::load(b), wy);
         }
     }
 
     // Eight columns from x blended down, and their tags.
-    PG_TARGET_AVX2 void blockWide(int x, __m256i t, __m256i b, __m256i wy) {
+    PG_TARGET_AVX2 static void blockWide(const Tables& into, int x, __m256i t, __m256i b, __m256i wy) {
         const __m256i zero = _mm256_setzero_si256(), low = _mm256_set1_epi32(kLow), mixed = _mm256_set1_epi32(kMixed);
         auto blend = [&](__m256i tb) PG_TARGET_AVX2 { return _mm256_sub_epi32(_mm256_madd_epi16(tb, wy), low); };
         // Each half works on its four columns: x, x + 1 | x + 4, x + 5 and x + 2, x + 3 | x + 6, x + 7.
         const __m256i lo = _mm256_unpacklo_epi8(t, b), hi = _mm256_unpackhi_epi8(t, b);
         const __m256i near = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(lo, zero)), blend(_mm256_unpackhi_epi8(lo, zero)));
         const __m256i far = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(hi, zero)), blend(_mm256_unpackhi_epi8(hi, zero)));
-        auto* to = reinterpret_cast<__m256i*>(&down_[std::size_t(x) * 4]);
+        auto* to = reinterpret_cast<__m256i*>(into.down + std::size_t(x) * 4);
         _mm256_storeu_si256(to, _mm256_permute2x128_si256(near, far, 0x20));
         _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(near, far, 0x31));
         const __m256i at = _mm256_srli_epi32(t, 24), same = _mm256_cmpeq_epi32(at, _mm256_srli_epi32(b, 24));
         const __m256i tag = _mm256_or_si256(_mm256_and_si256(same, at), _mm256_andnot_si256(same, mixed));
         const __m256i tags = _mm256_permute4x64_epi64(_mm256_packs_epi32(tag, tag), 0x08);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm256_castsi256_si128(tags));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into.tags + x), _mm256_castsi256_si128(tags));
     }
 
     // across() eight device columns at a time, two to a register.
-    PG_TARGET_AVX2 void acrossWide(std::uint32_t* out) const {
+    PG_TARGET_AVX2 void acrossWide(std::uint32_t* out) {
         const __m256i back = _mm256_set1_epi32(256 * kLow + 32768);
+        const Tables t = tables();
         // A column and the next, one after the other in down_, interleaved channel by channel.
         const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15,
                                                     0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
         auto at = [&](int i) PG_TARGET_AVX2 {   // columns i and i + 1
-            const auto* first = reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i)])]);
-            const auto* second = reinterpret_cast<const __m128i*>(&down_[std::size_t(left_[std::size_t(i) + 1])]);
+            const auto* first = reinterpret_cast<const __m128i*>(t.down + t.left[i]);
+            const auto* second = reinterpret_cast<const __m128i*>(t.down + t.left[i + 1]);
             const __m256i pair = _mm256_shuffle_epi8(
                 _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(first)), _mm_loadu_si128(second), 1), interleave);
-            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&weights_[std::size_t(i) * 4]));
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.weights + std::size_t(i) * 4));
             return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(pair, w), back), 16);
         };
         // Packed, the halves hold the even and the odd columns.
         const __m256i inTurn = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-        for (int i = 0; i < n_; i += 8) {
+        for (int i = 0; i < t.n; i += 8) {
             const __m256i lo = _mm256_packs_epi32(at(i), at(i + 2));
             const __m256i hi = _mm256_packs_epi32(at(i + 4), at(i + 6));
             simd::avx2::store(out + i, _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), inTurn));
@@ -326,9 +344,10 @@ private:
     void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
         const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow), mixed = _mm_set1_epi32(kMixed);
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const Tables to = tables();
         auto blend = [&](__m128i tb) { return _mm_sub_epi32(_mm_madd_epi16(tb, wy), low); };
         auto pairAt = [&](int x, __m128i pair) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs_[std::size_t(x) * 8]), pair);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to.pairs + std::size_t(x) * 8), pair);
         };
         __m128i last = zero;   // the previous block's last column, in the low half
         // Four columns from x: the pairs from x - 1 to x + 2 and the four tags.
@@ -344,15 +363,15 @@ private:
             last = v3;
             const __m128i at = _mm_srli_epi32(t, 24), same = _mm_cmpeq_epi32(at, _mm_srli_epi32(b, 24));
             const __m128i tag = _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm_packs_epi32(tag, tag));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to.tags + x), _mm_packs_epi32(tag, tag));
         };
         int x = 0;
-        for (; x + 4 <= m_; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
-        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+        for (; x + 4 <= to.m; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
+        if (x < to.m) {   // the last few columns, the last one repeated to fill the block
             std::uint32_t t[4], b[4];
             for (int i = 0; i < 4; ++i) {
-                t[i] = top[std::min(x + i, m_ - 1)];
-                b[i] = bottom[std::min(x + i, m_ - 1)];
+                t[i] = top[std::min(x + i, to.m - 1)];
+                b[i] = bottom[std::min(x + i, to.m - 1)];
             }
             block(x, simd::load(t), simd::load(b));
         }
