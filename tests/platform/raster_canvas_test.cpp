@@ -1,4 +1,5 @@
 #include "pg/raster/raster_canvas.hpp"
+#include "pg/raster/vector_loops.hpp"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,8 @@ TEST(RenderRaster, ImageAlphaClipAndSmoothing) {
 
 // Smooth axis-aligned and 1:1 drawing have paths of their own; a shear too small to move any
 // pixel centre sends the same drawing through the general walk, which must give the same
-// pixels, over opaque, translucent and empty ones, for wide and very narrow images.
+// pixels, over opaque, translucent and empty ones, for wide and very narrow images, with
+// vector loops of every width the machine has.
 TEST(RenderRaster, AxisAlignedImagesMatchTheGeneralWalk) {
     auto image = [](int w, int h) {   // opaque, translucent and transparent neighbours
         PixelBuffer img(w, h);
@@ -232,16 +234,24 @@ TEST(RenderRaster, AxisAlignedImagesMatchTheGeneralWalk) {
         {37, 23, 1.3, 1.4, 0.25, 0.75, 1},   // many neighbours of unlike alpha
 
     };
-    for (const auto& t : cases) {
-        const PixelBuffer img = image(t.w, t.h);
-        auto draw = [&](double shear) {
-            RasterCanvas c(48, 32);
-            c.fillPath(Path::rect(0, 0, 48, 8), kIdentity, 0x80FF8000, 1);   // a translucent band
-            c.fillPath(Path::rect(0, 8, 48, 20), kIdentity, 0xFF405060, 1);   // then opaque, then empty
-            c.drawImage(img, Matrix{t.sx, 0, shear, t.sy, t.tx, t.ty}, t.alpha, true);
-            return c.pixels().pixels;
-        };
-        EXPECT_EQ(draw(0), draw(-1e-300)) << t.w << "x" << t.h << " at " << t.sx << " x " << t.sy;
+    struct Widest {
+        VectorLoops was = limitVectorLoops(VectorLoops::Avx2);
+        ~Widest() { limitVectorLoops(was); }
+    } restore;
+    for (VectorLoops width : {VectorLoops::Plain, VectorLoops::Sse2, VectorLoops::Avx2}) {
+        const VectorLoops used = limitVectorLoops(width);
+        for (const auto& t : cases) {
+            const PixelBuffer img = image(t.w, t.h);
+            auto draw = [&](double shear) {
+                RasterCanvas c(48, 32);
+                c.fillPath(Path::rect(0, 0, 48, 8), kIdentity, 0x80FF8000, 1);   // a translucent band
+                c.fillPath(Path::rect(0, 8, 48, 20), kIdentity, 0xFF405060, 1);   // then opaque, then empty
+                c.drawImage(img, Matrix{t.sx, 0, shear, t.sy, t.tx, t.ty}, t.alpha, true);
+                return c.pixels().pixels;
+            };
+            EXPECT_EQ(draw(0), draw(-1e-300))
+                << t.w << "x" << t.h << " at " << t.sx << " x " << t.sy << ", loops " << int(used);
+        }
     }
 }
 

@@ -143,6 +143,41 @@ inline void overPixels(std::uint32_t* p, const std::uint32_t* src, int n) {
     for (; i < n; ++i) p[i] = blendOver(p[i], src[i], src[i] >> 24);
 }
 
+#if PG_AVX2
+// overPixels eight pixels at a time.
+PG_TARGET_AVX2 inline void overPixelsWide(std::uint32_t* p, const std::uint32_t* src, int n) {
+    const __m256i ones = _mm256_set1_epi32(-1), zero = _mm256_setzero_si256();
+    constexpr unsigned kAlphas = 0x88888888u;
+    auto alphasMatch = [](__m256i v, __m256i with) PG_TARGET_AVX2 {
+        return (unsigned(_mm256_movemask_epi8(_mm256_cmpeq_epi8(v, with))) & kAlphas) == kAlphas;
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = simd::avx2::load(src + i);
+        if (alphasMatch(s, ones)) {
+            simd::avx2::store(p + i, s);
+            continue;
+        }
+        if (alphasMatch(s, zero)) continue;
+        const __m256i d = simd::avx2::load(p + i);
+        if (alphasMatch(d, ones)) {
+            simd::avx2::store(p + i, simd::avx2::lerpOwn8(d, s));
+            continue;
+        }
+        for (int j = i; j < i + 8; ++j) p[j] = blendOver(p[j], src[j], src[j] >> 24);
+    }
+    overPixels(p + i, src + i, n - i);
+}
+#endif
+
+// overPixels at the width the bitmap loops use.
+inline void overPixelsAtWidth(std::uint32_t* p, const std::uint32_t* src, int n) {
+#if PG_AVX2
+    if (simd::wideLoops()) return overPixelsWide(p, src, n);
+#endif
+    overPixels(p, src, n);
+}
+
 // Source-over of a straight-ARGB pixel, its alpha scaled by k (0..255).
 inline std::uint32_t blendPixel(std::uint32_t dst, std::uint32_t src, std::uint32_t k) {
     std::uint32_t a = k == 255 ? src >> 24 : div255((src >> 24) * k);

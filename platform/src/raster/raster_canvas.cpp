@@ -28,6 +28,7 @@ struct RasterCanvas::State {
     std::vector<PixelBuffer> spare;   // cleared layer buffers kept for reuse
     raster::OutlineDrawer outlines;
     std::vector<std::uint8_t> glowScratch;
+    raster::ImageScratch images;
     bool marks = false;
 
     std::uint64_t cacheId = 0;
@@ -37,6 +38,7 @@ struct RasterCanvas::State {
         spare = {};
         outlines = raster::OutlineDrawer{};
         glowScratch = {};
+        images.release();
     }
     PixelBuffer& target() { return layers.empty() ? *base : layers.back().pixels; }
     // Shapes mark only straight into the base: a layer's glow needs the true alphas.
@@ -107,7 +109,7 @@ void RasterCanvas::strokePath(const Path& p, const Matrix& m, double lineWidth, 
 void RasterCanvas::drawImage(const PixelBuffer& img, const Matrix& m, double alpha, bool smooth) {
     IRect clip = s_->clip();
     if (clip.empty()) return;
-    s_->touched(raster::drawImage(s_->target(), img, m, raster::unitTo255(alpha), smooth, clip));
+    s_->touched(raster::drawImage(s_->target(), img, m, raster::unitTo255(alpha), smooth, clip, s_->images));
 }
 
 void RasterCanvas::drawText(std::string_view utf8, const Rect& box, const TextStyle& s, const Matrix& m,

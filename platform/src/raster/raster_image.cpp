@@ -1,7 +1,6 @@
 #include "raster_image.hpp"
 
 #include <cmath>
-#include <optional>
 #include <vector>
 
 namespace pg::raster {
@@ -79,14 +78,17 @@ struct Tap {
 // it, since nothing of it is blended.
 class SmoothColumns {
 public:
-    // cols: the taps of the run's n device columns, in a source w pixels wide (w >= 2).
-    SmoothColumns(const Tap* cols, int n, int w) : n_(n) {
+    // Sets up for cols, the taps of a run's n device columns, in a source w pixels wide (w >= 2).
+    void setUp(const Tap* cols, int n, int w) {
+        n_ = n;
+        wide_ = simd::wideLoops();
         // Each column reads the pair from its left neighbour on; a column clamped at an edge
         // reads the pair there with all weight on the edge pixel, the same sum.
-        std::vector<int> left(static_cast<std::size_t>(n));
+        std::vector<int>& left = lefts_;
+        left.resize(static_cast<std::size_t>(n));
         lo_ = w;
         int hi = 0;
-        weights_.resize(std::size_t(n + 3) / 4 * 16);
+        weights_.assign(std::size_t(n + 7) / 8 * 32, 0);
         for (int i = 0; i < n; ++i) {
             const Tap& t = cols[i];
             int l = t.a, f = t.f;
@@ -102,55 +104,70 @@ public:
         }
         m_ = hi - lo_ + 1;
         const std::size_t padded = std::size_t(m_ + 3) / 4 * 4 + 8;   // whole blocks, and the scan's reach
-        left_.assign(std::size_t(n + 3) / 4 * 4, 0);
+        left_.assign(std::size_t(n + 7) / 8 * 8, 0);
         reach_.assign(padded, {0, 0});
         for (int i = 0; i < n; ++i) {
             const int l = left[std::size_t(i)] - lo_;
-            left_[std::size_t(i)] = l * 8;
+            left_[std::size_t(i)] = l * 4;
             auto& r = reach_[std::size_t(l)];
             if (r.second == r.first) r = {i, i + 1};
             r = {std::min(r.first, i), std::max(r.second, i + 1)};
         }
-        pairs_.resize(padded * 8);
-        tags_.resize(padded);
+        if (wide_)
+            down_.resize(std::size_t(m_ + 7) / 8 * 32);   // whole blocks of eight
+        else
+            pairs_.resize(padded * 8);
+        tags_.resize(padded + 8);   // the wide scan reaches sixteen on
     }
 
-    // The run's colours at device row ty into out, which has room for n rounded up to 4.
+    // The run's colours at device row ty into out, which has room for n rounded up to 8.
     template <class At>
     void sample(const Tap& ty, const At& at, std::uint32_t* out) {
         const std::uint32_t* top = at.pixels(ty.a, lo_, lo_ + m_, scratch_[0]) + lo_;
         const std::uint32_t* bottom = at.pixels(ty.b, lo_, lo_ + m_, scratch_[1]) + lo_;
-        down(top, bottom, ty.f);
-        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
-        auto across = [&](int i) {
-            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&pairs_[std::size_t(left_[std::size_t(i)])]));
-            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&weights_[std::size_t(i) * 4]));
-            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
-        };
-        for (int i = 0; i < n_; i += 4) {
-            const __m128i lo = _mm_packs_epi32(across(i), across(i + 1));
-            const __m128i hi = _mm_packs_epi32(across(i + 2), across(i + 3));
-            simd::store(out + i, _mm_packus_epi16(lo, hi));
+#if PG_AVX2
+        if (wide_) {
+            downWide(top, bottom, ty.f);
+            acrossWide(out);
+            mixedWide(top, bottom, ty.f, out);
+            return;
         }
+#endif
+        down(top, bottom, ty.f);
+        across(out);
         // Pairs of source columns whose four pixels do not share one alpha, eight at a time.
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(ty.f) << 16 | std::uint32_t(256 - ty.f)));
         const __m128i mixed = _mm_set1_epi16(kMixed), ones = _mm_set1_epi32(-1);
-        for (int x = 0; x + 1 < m_; x += 8) {
-            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x)]));
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&tags_[std::size_t(x) + 1]));
+        const Tables t = tables();
+        for (int x = 0; x + 1 < t.m; x += 8) {
+            const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.tags + x));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.tags + x + 1));
             const __m128i odd = _mm_or_si128(_mm_cmpeq_epi16(here, mixed), _mm_xor_si128(_mm_cmpeq_epi16(here, next), ones));
             unsigned lanes = unsigned(_mm_movemask_epi8(odd)) & 0x5555u;
-            if (m_ - 1 - x < 8) lanes &= (1u << 2 * (m_ - 1 - x)) - 1;
+            if (t.m - 1 - x < 8) lanes &= (1u << 2 * (t.m - 1 - x)) - 1;
             for (; lanes != 0; lanes &= lanes - 1) {
                 const int l = x + __builtin_ctz(lanes) / 2;
                 const MixedPair pair = mixedPair(top + l, bottom + l, wy);
-                const auto [from, to] = reach_[std::size_t(l)];
-                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, weights_[std::size_t(i) * 4] >> 16);
+                const auto [from, to] = t.reach[l];
+                for (int i = from; i < to; ++i) out[i] = mixedPixel(pair, t.weights[std::size_t(i) * 4] >> 16);
             }
         }
     }
 
 private:
+    // The tables' storage and sizes, read once per row: the loops store through vector types,
+    // which may alias anything, and would otherwise load them again at every step.
+    struct Tables {
+        int n, m;
+        const int* left;
+        const std::int32_t* weights;
+        const std::pair<int, int>* reach;
+        std::int16_t *pairs, *down, *tags;
+    };
+    Tables tables() {
+        return {n_, m_, left_.data(), weights_.data(), reach_.data(), pairs_.data(), down_.data(), tags_.data()};
+    }
+
     // Rows blended down reach 256 * 255, past a signed 16-bit lane, so they are kept kLow
     // lower; the sum across gives back 256 * kLow along with its rounding.
     static constexpr int kLow = 32768;
@@ -163,7 +180,10 @@ private:
         __m128d leftBg, leftRa, rightBg, rightRa;
     };
 
-    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+    // The two columns from top and bottom blended down as premultipliedDown() does: per column
+    // its blue, green, red and alpha sums.
+    static void mixedSums(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy, __m128i& left,
+                          __m128i& right) {
         const __m128i zero = _mm_setzero_si128();
         const __m128i tb = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
                                              _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
@@ -171,17 +191,20 @@ private:
         // alphas, kept 32768 lower to suit the signed multiply, and the alphas as they are.
         const __m128i colours = _mm_set_epi32(0, -1, -1, -1), low = _mm_set_epi32(0, int(0x80008000u), int(0x80008000u), int(0x80008000u));
         const __m128i back = _mm_set_epi32(0, 256 << 15, 256 << 15, 256 << 15);
-        auto column = [&](__m128i c, __m128d& bg, __m128d& ra) {
+        auto column = [&](__m128i c) {
             const __m128i times = _mm_mullo_epi16(c, _mm_shuffle_epi32(c, 0xFF));
             const __m128i p = _mm_xor_si128(_mm_or_si128(_mm_and_si128(colours, times), _mm_andnot_si128(colours, c)), low);
-            const __m128i sums = _mm_add_epi32(_mm_madd_epi16(p, wy), back);
-            bg = _mm_cvtepi32_pd(sums);
-            ra = _mm_cvtepi32_pd(_mm_srli_si128(sums, 8));
+            return _mm_add_epi32(_mm_madd_epi16(p, wy), back);
         };
-        MixedPair out;
-        column(_mm_unpacklo_epi8(tb, zero), out.leftBg, out.leftRa);
-        column(_mm_unpackhi_epi8(tb, zero), out.rightBg, out.rightRa);
-        return out;
+        left = column(_mm_unpacklo_epi8(tb, zero));
+        right = column(_mm_unpackhi_epi8(tb, zero));
+    }
+
+    static MixedPair mixedPair(const std::uint32_t* top, const std::uint32_t* bottom, __m128i wy) {
+        __m128i left, right;
+        mixedSums(top, bottom, wy, left, right);
+        return {_mm_cvtepi32_pd(left), _mm_cvtepi32_pd(_mm_srli_si128(left, 8)), _mm_cvtepi32_pd(right),
+                _mm_cvtepi32_pd(_mm_srli_si128(right, 8))};
     }
 
     // The pair blended across at weight f (0..256) of the right column, as straightAcross()
@@ -203,14 +226,128 @@ private:
         return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
     }
 
+#if PG_AVX2
+    // mixedPixel() with each column's four sums in one register.
+    PG_TARGET_AVX2 static std::uint32_t mixedPixelWide(__m256d left, __m256d right, int f) {
+        const __m256d s = _mm256_add_pd(_mm256_mul_pd(left, _mm256_set1_pd(256 - f)), _mm256_mul_pd(right, _mm256_set1_pd(f)));
+        const __m128d ra = _mm256_extractf128_pd(s, 1);
+        const double sa = _mm_cvtsd_f64(_mm_unpackhi_pd(ra, ra));
+        const std::uint32_t wholeSa = std::uint32_t(sa), a = (wholeSa + 32768) >> 16;
+        if (a == 0) return 0;
+        const __m256d half = _mm256_set1_pd(double(wholeSa / 2)), inv = _mm256_set1_pd(1.0 / sa);
+        const __m128i q = _mm256_cvttpd_epi32(_mm256_add_pd(_mm256_mul_pd(_mm256_add_pd(s, half), inv), _mm256_set1_pd(0x1p-32)));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(q, q), _mm_setzero_si128());
+        return (std::uint32_t(_mm_cvtsi128_si32(bytes)) & 0xFFFFFF) | a << 24;
+    }
+
+    // The mixed-alpha step of sample() sixteen tags at a time.
+    PG_TARGET_AVX2 void mixedWide(const std::uint32_t* top, const std::uint32_t* bottom, int f, std::uint32_t* out) {
+        const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const __m256i mixed = _mm256_set1_epi16(kMixed), ones = _mm256_set1_epi32(-1);
+        const Tables t = tables();
+        for (int x = 0; x + 1 < t.m; x += 16) {
+            const __m256i here = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.tags + x));
+            const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.tags + x + 1));
+            const __m256i odd = _mm256_or_si256(_mm256_cmpeq_epi16(here, mixed), _mm256_xor_si256(_mm256_cmpeq_epi16(here, next), ones));
+            unsigned lanes = unsigned(_mm256_movemask_epi8(odd)) & 0x55555555u;
+            if (t.m - 1 - x < 16) lanes &= (1u << 2 * (t.m - 1 - x)) - 1;
+            for (; lanes != 0; lanes &= lanes - 1) {
+                const int l = x + __builtin_ctz(lanes) / 2;
+                __m128i left, right;
+                mixedSums(top + l, bottom + l, wy, left, right);
+                const __m256d l4 = _mm256_cvtepi32_pd(left), r4 = _mm256_cvtepi32_pd(right);
+                const auto [from, to] = t.reach[l];
+                for (int i = from; i < to; ++i) out[i] = mixedPixelWide(l4, r4, t.weights[std::size_t(i) * 4] >> 16);
+            }
+        }
+    }
+#endif
+
+    // The pairs blended across at each device column's weights into out.
+    void across(std::uint32_t* out) {
+        const __m128i back = _mm_set1_epi32(256 * kLow + 32768);
+        const Tables t = tables();
+        auto at = [&](int i) {
+            const __m128i pair = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.pairs + std::size_t(t.left[i]) * 2));
+            const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t.weights + std::size_t(i) * 4));
+            return _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(pair, w), back), 16);
+        };
+        for (int i = 0; i < t.n; i += 4) {
+            const __m128i lo = _mm_packs_epi32(at(i), at(i + 1));
+            const __m128i hi = _mm_packs_epi32(at(i + 2), at(i + 3));
+            simd::store(out + i, _mm_packus_epi16(lo, hi));
+        }
+    }
+
+#if PG_AVX2
+    // down() eight columns at a time, each column's four channels kept in turn in down_
+    // rather than as pairs: acrossWide() pairs them as it loads them.
+    PG_TARGET_AVX2 void downWide(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
+        const __m256i wy = _mm256_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const Tables to = tables();
+        int x = 0;
+        for (; x + 8 <= to.m; x += 8) blockWide(to, x, simd::avx2::load(top + x), simd::avx2::load(bottom + x), wy);
+        if (x < to.m) {   // the last few columns, the last one repeated to fill the block
+            std::uint32_t t[8], b[8];
+            for (int i = 0; i < 8; ++i) {
+                t[i] = top[std::min(x + i, to.m - 1)];
+                b[i] = bottom[std::min(x + i, to.m - 1)];
+            }
+            blockWide(to, x, simd::avx2::load(t), simd::avx2::load(b), wy);
+        }
+    }
+
+    // Eight columns from x blended down, and their tags.
+    PG_TARGET_AVX2 static void blockWide(const Tables& into, int x, __m256i t, __m256i b, __m256i wy) {
+        const __m256i zero = _mm256_setzero_si256(), low = _mm256_set1_epi32(kLow), mixed = _mm256_set1_epi32(kMixed);
+        auto blend = [&](__m256i tb) PG_TARGET_AVX2 { return _mm256_sub_epi32(_mm256_madd_epi16(tb, wy), low); };
+        // Each half works on its four columns: x, x + 1 | x + 4, x + 5 and x + 2, x + 3 | x + 6, x + 7.
+        const __m256i lo = _mm256_unpacklo_epi8(t, b), hi = _mm256_unpackhi_epi8(t, b);
+        const __m256i near = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(lo, zero)), blend(_mm256_unpackhi_epi8(lo, zero)));
+        const __m256i far = _mm256_packs_epi32(blend(_mm256_unpacklo_epi8(hi, zero)), blend(_mm256_unpackhi_epi8(hi, zero)));
+        auto* to = reinterpret_cast<__m256i*>(into.down + std::size_t(x) * 4);
+        _mm256_storeu_si256(to, _mm256_permute2x128_si256(near, far, 0x20));
+        _mm256_storeu_si256(to + 1, _mm256_permute2x128_si256(near, far, 0x31));
+        const __m256i at = _mm256_srli_epi32(t, 24), same = _mm256_cmpeq_epi32(at, _mm256_srli_epi32(b, 24));
+        const __m256i tag = _mm256_or_si256(_mm256_and_si256(same, at), _mm256_andnot_si256(same, mixed));
+        const __m256i tags = _mm256_permute4x64_epi64(_mm256_packs_epi32(tag, tag), 0x08);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(into.tags + x), _mm256_castsi256_si128(tags));
+    }
+
+    // across() eight device columns at a time, two to a register.
+    PG_TARGET_AVX2 void acrossWide(std::uint32_t* out) {
+        const __m256i back = _mm256_set1_epi32(256 * kLow + 32768);
+        const Tables t = tables();
+        // A column and the next, one after the other in down_, interleaved channel by channel.
+        const __m256i interleave = _mm256_setr_epi8(0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15,
+                                                    0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15);
+        auto at = [&](int i) PG_TARGET_AVX2 {   // columns i and i + 1
+            const auto* first = reinterpret_cast<const __m128i*>(t.down + t.left[i]);
+            const auto* second = reinterpret_cast<const __m128i*>(t.down + t.left[i + 1]);
+            const __m256i pair = _mm256_shuffle_epi8(
+                _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(first)), _mm_loadu_si128(second), 1), interleave);
+            const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(t.weights + std::size_t(i) * 4));
+            return _mm256_srli_epi32(_mm256_add_epi32(_mm256_madd_epi16(pair, w), back), 16);
+        };
+        // Packed, the halves hold the even and the odd columns.
+        const __m256i inTurn = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+        for (int i = 0; i < t.n; i += 8) {
+            const __m256i lo = _mm256_packs_epi32(at(i), at(i + 2));
+            const __m256i hi = _mm256_packs_epi32(at(i + 4), at(i + 6));
+            simd::avx2::store(out + i, _mm256_permutevar8x32_epi32(_mm256_packus_epi16(lo, hi), inTurn));
+        }
+    }
+#endif
+
     // The m_ columns of rows top and bottom blended down at weight f (0..255) of bottom, as
     // pairs of neighbours with their channels interleaved, ready to be blended across.
     void down(const std::uint32_t* top, const std::uint32_t* bottom, int f) {
         const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(kLow), mixed = _mm_set1_epi32(kMixed);
         const __m128i wy = _mm_set1_epi32(int(std::uint32_t(f) << 16 | std::uint32_t(256 - f)));
+        const Tables to = tables();
         auto blend = [&](__m128i tb) { return _mm_sub_epi32(_mm_madd_epi16(tb, wy), low); };
         auto pairAt = [&](int x, __m128i pair) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(&pairs_[std::size_t(x) * 8]), pair);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to.pairs + std::size_t(x) * 8), pair);
         };
         __m128i last = zero;   // the previous block's last column, in the low half
         // Four columns from x: the pairs from x - 1 to x + 2 and the four tags.
@@ -226,30 +363,56 @@ private:
             last = v3;
             const __m128i at = _mm_srli_epi32(t, 24), same = _mm_cmpeq_epi32(at, _mm_srli_epi32(b, 24));
             const __m128i tag = _mm_or_si128(_mm_and_si128(same, at), _mm_andnot_si128(same, mixed));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(&tags_[std::size_t(x)]), _mm_packs_epi32(tag, tag));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to.tags + x), _mm_packs_epi32(tag, tag));
         };
         int x = 0;
-        for (; x + 4 <= m_; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
-        if (x < m_) {   // the last few columns, the last one repeated to fill the block
+        for (; x + 4 <= to.m; x += 4) block(x, simd::load(top + x), simd::load(bottom + x));
+        if (x < to.m) {   // the last few columns, the last one repeated to fill the block
             std::uint32_t t[4], b[4];
             for (int i = 0; i < 4; ++i) {
-                t[i] = top[std::min(x + i, m_ - 1)];
-                b[i] = bottom[std::min(x + i, m_ - 1)];
+                t[i] = top[std::min(x + i, to.m - 1)];
+                b[i] = bottom[std::min(x + i, to.m - 1)];
             }
             block(x, simd::load(t), simd::load(b));
         }
     }
 
-    int n_;
+    int n_ = 0;
+    bool wide_ = false;
     int lo_ = 0, m_ = 0;                       // the source columns read: lo_ and m_ - 1 more
-    std::vector<int> left_;                    // per device column, where its pair starts in pairs_
+    std::vector<int> left_;                    // per device column, its left source column times 4
     std::vector<std::int32_t> weights_;        // per device column, (256 - f, f) four times
     std::vector<std::pair<int, int>> reach_;   // per source column, the device columns whose pair starts there
     std::vector<std::int16_t> pairs_;          // per source column, it and the next blended down
+    std::vector<std::int16_t> down_;           // per source column, blended down (wide rows)
     std::vector<std::int16_t> tags_;
+    std::vector<int> lefts_;                   // per device column, its left source column
     std::vector<std::uint32_t> scratch_[2];
 };
 #endif
+
+}  // namespace
+
+struct ImageScratch::Tables {
+    std::vector<int> nearest;   // per device column, its source column, or -1
+    std::vector<Tap> cols, rows;
+    std::vector<std::uint32_t> sampled;
+#if PG_SIMD
+    SmoothColumns twoPass;
+#endif
+};
+
+ImageScratch::ImageScratch() = default;
+ImageScratch::~ImageScratch() = default;
+
+ImageScratch::Tables& ImageScratch::tables() {
+    if (!tables_) tables_ = std::make_unique<Tables>();
+    return *tables_;
+}
+
+void ImageScratch::release() { tables_.reset(); }
+
+namespace {
 
 // Walks the device pixels whose centres map into src (source pixel coordinates) and blends
 // the colour at(ix, iy) gives for the source pixel there. at() must accept any pixel of the
@@ -258,7 +421,7 @@ private:
 // valid over columns [x0, x1).
 template <class At>
 IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool smooth, const IRect& clip,
-                At at) {
+                ImageScratch& scratch, At at) {
     src = src.intersection({0, 0, double(w), double(h)});
     if (src.empty() || !std::isfinite(m.determinant()) || m.determinant() == 0) return {};
     IRect box = outerPixels(m.mapRect(src)).intersect(clip).intersect({0, 0, dst.width, dst.height});
@@ -282,7 +445,8 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     }
     if (m.b == 0 && m.c == 0 && (!smooth || (std::abs(m.a) == 1 && std::abs(m.d) == 1 && wholePixels))) {
         // Axis-aligned: source columns and rows come from tables, no per-pixel arithmetic.
-        std::vector<int> cols(std::size_t(box.r - box.l), -1);
+        std::vector<int>& cols = scratch.tables().nearest;
+        cols.assign(std::size_t(box.r - box.l), -1);
         for (int x = box.l; x < box.r; ++x) {
             double u = inv.a * (x + 0.5) + inv.tx;
             if (u >= u0 && u < u1) cols[std::size_t(x - box.l)] = std::min(w - 1, int(u));
@@ -305,8 +469,9 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
     if (m.b == 0 && m.c == 0) {
         // Smooth and axis-aligned: the neighbours and weights of each column and row come from
         // tables, worked out as the general walk below would.
-        auto taps = [](int from, int to, double k, double t, double lo, double hi, int n) {
-            std::vector<Tap> out(std::size_t(to - from));
+        ImageScratch::Tables& tables = scratch.tables();
+        auto taps = [](std::vector<Tap>& out, int from, int to, double k, double t, double lo, double hi, int n) {
+            out.assign(std::size_t(to - from), Tap{});
             for (int i = from; i < to; ++i) {
                 double c = k * (i + 0.5) + t;
                 if (!(c >= lo && c < hi)) continue;
@@ -315,10 +480,11 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
                 out[std::size_t(i - from)] = {std::clamp(base, 0, n - 1), std::clamp(base + 1, 0, n - 1),
                                               int((f - base) * 256)};
             }
-            return out;
         };
-        const auto cols = taps(box.l, box.r, inv.a, inv.tx, u0, u1, w);
-        const auto rows = taps(box.t, box.b, inv.d, inv.ty, v0, v1, h);
+        const std::vector<Tap>& cols = tables.cols;
+        const std::vector<Tap>& rows = tables.rows;
+        taps(tables.cols, box.l, box.r, inv.a, inv.tx, u0, u1, w);
+        taps(tables.rows, box.t, box.b, inv.d, inv.ty, v0, v1, h);
         // The columns that sample the source are one run (the mapping is monotonic).
         int x0 = box.l, x1 = box.r;
         while (x0 < x1 && cols[std::size_t(x0 - box.l)].a < 0) ++x0;
@@ -326,10 +492,14 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
         const int n = x1 - x0;
         if (n == 0) return box;
         const Tap* run = &cols[std::size_t(x0 - box.l)];
-        std::vector<std::uint32_t> sampled(std::size_t(n + 3) / 4 * 4);
+        std::vector<std::uint32_t>& sampled = tables.sampled;
+        sampled.resize(std::size_t(n + 7) / 8 * 8);
 #if PG_SIMD
-        std::optional<SmoothColumns> twoPass;
-        if (w >= 2) twoPass.emplace(run, n, w);
+        SmoothColumns* twoPass = nullptr;
+        if (w >= 2 && simd::narrowLoops()) {
+            twoPass = &tables.twoPass;
+            twoPass->setUp(run, n, w);
+        }
 #endif
         prefetchRows(dst.pixels.data(), dst.width, {x0, box.t, x1, box.b});
         for (int y = box.t; y < box.b; ++y) {
@@ -347,7 +517,7 @@ IRect mapPixels(PixelBuffer& dst, int w, int h, Rect src, const Matrix& m, bool 
                         bilinear(at(tx.a, ty.a), at(tx.b, ty.a), at(tx.a, ty.b), at(tx.b, ty.b), tx.f, ty.f);
                 }
             }
-            overPixels(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
+            overPixelsAtWidth(&dst.pixels[std::size_t(y) * std::size_t(dst.width) + std::size_t(x0)], sampled.data(), n);
         }
         return box;
     }
@@ -400,12 +570,12 @@ struct ImageSource {
         const Argb* in = px + std::size_t(v) * std::size_t(w) + std::size_t(u);
         const int n = x1 - x0;
         out += x0;
-        if (k == 255) return overPixels(out, in, n);
+        if (k == 255) return overPixelsAtWidth(out, in, n);
         std::uint32_t scaled[kChunk];
         for (int at = 0; at < n; at += kChunk) {
             const int m = std::min(kChunk, n - at);
             for (int i = 0; i < m; ++i) scaled[i] = (div255((in[at + i] >> 24) * k) << 24) | (in[at + i] & 0xFFFFFF);
-            overPixels(out + at, scaled, m);
+            overPixelsAtWidth(out + at, scaled, m);
         }
     }
 };
@@ -446,16 +616,18 @@ struct MaskSource {
 }  // namespace
 
 IRect drawImage(PixelBuffer& dst, const PixelBuffer& img, const Matrix& m, std::uint32_t k, bool smooth,
-                const IRect& clip) {
+                const IRect& clip, ImageScratch& scratch) {
     if (img.empty() || k == 0) return {};
     Rect all{0, 0, double(img.width), double(img.height)};
-    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, ImageSource{img.pixels.data(), img.width, k});
+    return mapPixels(dst, img.width, img.height, all, m, smooth, clip, scratch,
+                     ImageSource{img.pixels.data(), img.width, k});
 }
 
 IRect drawMask(PixelBuffer& dst, const GlyphMask& mask, const Rect& src, const Matrix& m, std::uint32_t rgb,
                std::uint32_t a, bool smooth, const IRect& clip) {
     if (mask.width == 0 || mask.height == 0 || a == 0) return {};
-    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip,
+    ImageScratch scratch;   // text is drawn 1:1 almost always, which needs no tables
+    return mapPixels(dst, mask.width, mask.height, src, m, smooth, clip, scratch,
                      MaskSource{mask.alpha.data(), mask.width, rgb & 0xFFFFFF, a});
 }
 
