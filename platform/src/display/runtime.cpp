@@ -109,25 +109,22 @@ void Runtime::runTask(std::uint64_t id) {
     flushScripts();
 }
 
-namespace {
 // Children are walked in place; a buffer per depth, reused, takes a copy of a container's
 // children only when scripts change them during the walk (a deque: growing it deeper keeps the
 // outer levels valid).
-void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
-    Clip* c = n.asClip();
-    if (c && c->playing() && c->bornFrame() != frame) c->advance();
-    Container* box = c ? c : n.asContainer();
-    if (!box || box->containerCount() == 0) return;
+void Runtime::advanceTree(Node& n, std::int64_t frame, WalkBuffers& buffers, std::size_t depth) {
+    if (n.playing_ && n.born_ != frame) static_cast<Clip&>(n).advance();
+    if (n.boxes_ == 0) return;
+    auto& box = static_cast<Container&>(n);
     if (buffers.size() <= depth) buffers.resize(depth + 1);
     auto& copy = buffers[depth];
     {
-        Container::Walk walk(*box, copy);
+        Container::Walk walk(box, copy);
         for (std::size_t i = 0; Node* k = walk.at(i); ++i)
-            if (!walk.changed() || k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+            if (!walk.changed() || k->parent() == &box) advanceTree(*k, frame, buffers, depth + 1);
     }
     copy.clear();
 }
-}  // namespace
 
 void Runtime::tickFrame() {
     ++frames_;

@@ -72,14 +72,11 @@ private:
     void updateChildren(int frame);
     void runScript(int frame);
     void runFresh();
+    // Whether a frame change is only taking the number, for the tick; after any change of
+    // still_, the scripts or fresh_.
+    void noteWork();
 
-    // What the frame tick reads comes first.
     const SymbolDef* def_ = nullptr;
-    int frame_ = 1;
-    bool playing_ = true;
-    bool pending_ = true;
-    bool still_ = false;   // every frame shows the same children, placed the same
-    std::int64_t born_ = 0;
     // By frame; made on first use (most clips have none).
     std::unique_ptr<std::map<int, std::function<void()>>> scripts_;
     std::vector<std::weak_ptr<Clip>> fresh_;

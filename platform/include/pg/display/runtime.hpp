@@ -87,6 +87,8 @@ private:
     Runtime();
     void runTask(std::uint64_t id);
     void tickFrame();
+    using WalkBuffers = std::deque<std::vector<std::shared_ptr<Node>>>;
+    static void advanceTree(Node& n, std::int64_t frame, WalkBuffers& buffers, std::size_t depth);
     void compactFrameListeners();
 
     struct Task {
@@ -119,7 +121,7 @@ private:
     std::size_t frameBase_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
-    std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows
+    WalkBuffers walkBuffers_;   // references stay valid as it grows
 };
 
 // A repeating timer: period in ms, repeat count (0 = for ever), a tick count that survives stop
