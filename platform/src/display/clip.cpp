@@ -110,17 +110,9 @@ void Clip::jump(int frame, bool play) {
     arrive(frame);
 }
 
-void Clip::advance() {
-    if (frames_ <= 1) return;
-    const int next = frame_ == frames_ ? 1 : frame_ + 1;
-    if (quick_) {
-        // Nothing to place and no script to run: arriving is taking the number.
-        frame_ = next;
-        pending_ = false;
-        return;
-    }
+void Clip::arriveNext() {
     auto hold = weak_from_this().lock();
-    arrive(next);
+    arrive(frame_ == frames_ ? 1 : frame_ + 1);
 }
 
 void Clip::arrive(int frame) {

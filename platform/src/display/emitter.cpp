@@ -8,9 +8,8 @@
 
 namespace pg {
 
-// A frame's call reads the record's first line only: the flag and the call, at the front of a
-// record that starts a line.
-struct alignas(64) Emitter::Listener {
+// What a frame's call reads (the flag and the call) leads, so that it mostly takes one line.
+struct Emitter::Listener {
     bool removed = false;
     Handler handler;
     std::string type;

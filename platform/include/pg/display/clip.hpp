@@ -61,7 +61,13 @@ public:
     Clip* asClip() override { return this; }
 
     // Runtime: one frame of play (tick), and the pending frame-1 script.
-    void advance();
+    void advance() {
+        if (frames_ <= 1) return;
+        if (!quick_) return arriveNext();
+        // Nothing to place and no script to run: arriving is taking the number.
+        frame_ = frame_ == frames_ ? 1 : frame_ + 1;
+        pending_ = false;
+    }
     void runPending();
     std::int64_t bornFrame() const { return born_; }
 
@@ -69,6 +75,7 @@ private:
     void build();
     void jump(int frame, bool play);
     void arrive(int frame);
+    void arriveNext();
     void updateChildren(int frame);
     void runScript(int frame);
     void runFresh();
