@@ -23,8 +23,11 @@ Clip::Clip() : Clip(static_cast<const SymbolDef*>(nullptr)) {}
 
 Clip::Clip(std::string_view symbol) : Clip(lookup(symbol)) {}
 
-Clip::Clip(const SymbolDef* def) : def_(def), born_(Runtime::get().frameCount()), domain_(&Domain::current()) {
+Clip::Clip(const SymbolDef* def) : def_(def), domain_(&Domain::current()) {
     if (def_ && def_->button) def_ = nullptr;
+    born_ = Runtime::get().frameCount();
+    frames_ = frameCount();
+    playing_ = pending_ = true;
     // Queued before the children are built, so its script runs before theirs.
     Runtime::get().queueScript(this);
     build();
@@ -39,7 +42,10 @@ void Clip::build() {
     });
     slots_.resize(def_->children.size());
     updateChildren(1);
+    noteWork();
 }
+
+void Clip::noteWork() { quick_ = still_ && (!scripts_ || scripts_->empty()) && fresh_.empty(); }
 
 int Clip::frameCount() const { return def_ ? def_->frames : 1; }
 
@@ -93,6 +99,7 @@ void Clip::onFrame(int frame, std::function<void()> script) {
     } else if (scripts_) {
         scripts_->erase(frame);
     }
+    noteWork();
 }
 
 void Clip::jump(int frame, bool play) {
@@ -103,17 +110,9 @@ void Clip::jump(int frame, bool play) {
     arrive(frame);
 }
 
-void Clip::advance() {
-    if (frameCount() <= 1) return;
-    const int next = frame_ == frameCount() ? 1 : frame_ + 1;
-    if (still_ && (!scripts_ || scripts_->empty()) && fresh_.empty()) {
-        // Nothing to place and no script to run: arriving is taking the number.
-        frame_ = next;
-        pending_ = false;
-        return;
-    }
+void Clip::arriveNext() {
     auto hold = weak_from_this().lock();
-    arrive(next);
+    arrive(frame_ == frames_ ? 1 : frame_ + 1);
 }
 
 void Clip::arrive(int frame) {
@@ -141,6 +140,7 @@ void Clip::runFresh() {
     if (fresh_.empty()) return;
     auto fresh = std::move(fresh_);
     fresh_.clear();
+    noteWork();
     for (auto& w : fresh) {
         auto c = w.lock();
         if (c && c->parent() == this) c->runPending();
@@ -223,7 +223,10 @@ void Clip::updateChildren(int frame) {
             insertChild(child, index);
             slot.node = child;
             slot.active = true;
-            if (Clip* c = child->asClip()) fresh_.push_back(std::shared_ptr<Clip>(child, c));
+            if (Clip* c = child->asClip()) {
+                fresh_.push_back(std::shared_ptr<Clip>(child, c));
+                quick_ = false;
+            }
         }
     }
 }

@@ -95,7 +95,7 @@ struct DamageAccess {
     static DamageContext inside(const Node& n, const DamageContext& parent) {
         DamageContext c;
         c.alpha = parent.alpha * n.alpha_;
-        c.shown = parent.shown && n.visible_ && !n.maskOf_ && c.alpha > 0;
+        c.shown = parent.shown && n.visible_ && !n.maskOf() && c.alpha > 0;
         c.toWindow = parent.toWindow * n.localMatrix();
         c.clip = parent.clip;
         if (n.mask()) c.clip = c.clip.intersect(raster::outerPixels(n.maskClip(parent.toWindow)));
@@ -105,7 +105,7 @@ struct DamageAccess {
     // Works out the node's whole subtree anew and clears its marks.
     static PixelRect refresh(Node& n, const DamageContext& parent, const Node* root, Walk& w) {
         n.dirty_ = n.dirtyBelow_ = false;
-        if (n.maskOf_ && !within(root, n.maskOf_)) w.remark.push_back(n.maskOf_);
+        if (Node* masked = n.maskOf(); masked && !within(root, masked)) w.remark.push_back(masked);
         DamageContext c = inside(n, parent);
         PixelRect box = c.shown ? reachOf(c.toWindow.mapRect(n.contentBounds())) : PixelRect{};
         if (Container* k = n.asContainer())
@@ -146,7 +146,7 @@ struct DamageAccess {
     static void drawnOn(Stage& s, const PixelRect& window) { s.drawn_ = window; }
     static bool changedItself(const Stage& s) { return s.dirty_; }
     static const PixelRect& drawn(const Node& n) { return n.drawn_; }
-    static bool drawable(const Node& n) { return n.visible_ && !n.maskOf_; }
+    static bool drawable(const Node& n) { return n.visible_ && !n.maskOf(); }
     static const Drawing& drawing(const Node& n) { return n.drawing_; }
 };
 

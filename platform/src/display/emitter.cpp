@@ -8,11 +8,12 @@
 
 namespace pg {
 
+// What a frame's call reads (the flag and the call) leads, so that it mostly takes one line.
 struct Emitter::Listener {
-    std::string type;
-    Handler handler;
-    bool capture = false;
     bool removed = false;
+    Handler handler;
+    std::string type;
+    bool capture = false;
     DomainRef domain;
     std::uint64_t ownId = 0;
     std::size_t framePlace = 0;   // in the runtime's per-frame list, kept there
@@ -58,7 +59,7 @@ void Emitter::listen(std::string_view type, Handler handler, bool capture) {
         drop(raw);
     });
     listeners_.push_back(l);
-    if (isFrame(type) && !capture) Runtime::get().addFrameListener(this, l, &l->framePlace);
+    if (isFrame(type) && !capture) Runtime::get().addFrameListener(this, l->domain.get(), l, &l->framePlace);
 }
 
 void Emitter::drop(const Listener* l) {
@@ -154,14 +155,14 @@ bool Emitter::emit(std::string_view type, bool bubbles) {
     return emit(e);
 }
 
-void Emitter::deliverFrame(Emitter* target, const std::shared_ptr<void>& listener) {
+void Emitter::deliverFrame(Emitter* target, Domain& domain, const std::shared_ptr<void>& listener) {
     auto* l = static_cast<Emitter::Listener*>(listener.get());
     if (l->removed) return;
     std::shared_ptr<Emitter> hold = target->weak_from_this().lock();
     Event e(events::frame);
     e.target_ = e.current_ = target;
     e.phase_ = Phase::Target;
-    Domain::Scope scope(*l->domain);
+    Domain::Scope scope(domain);
     try {
         l->handler(e);
     } catch (const std::exception& ex) {

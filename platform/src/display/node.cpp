@@ -68,9 +68,9 @@ std::uint64_t Node::revision_ = 0;
 
 Node::Node() = default;
 Node::~Node() {
-    if (extras_ && extras_->mask && extras_->mask->maskOf_ == this) {
+    if (extras_ && extras_->mask && extras_->mask->maskOf() == this) {
         // No longer a mask, it is drawn again.
-        extras_->mask->maskOf_ = nullptr;
+        extras_->mask->extras_->maskOf = nullptr;
         extras_->mask->changed();
     }
     forgetMarks(*this);
@@ -84,7 +84,7 @@ void Node::changed() {
         if (n != this) n->dirtyBelow_ = true;
         // What a mask covers is what its masked node shows (a marked one is redrawn anyway,
         // which also ends the walk when a node lies inside its own mask).
-        if (n->maskOf_ && !n->maskOf_->dirty_) n->maskOf_->changed();
+        if (Node* masked = n->maskOf(); masked && !masked->dirty_) masked->changed();
     }
 }
 
@@ -198,14 +198,14 @@ void Node::setMask(std::shared_ptr<Node> m) {
     if (m == mask) return;
     changed();
     if (mask) {
-        if (mask->maskOf_ == this) mask->maskOf_ = nullptr;
+        if (mask->maskOf() == this) mask->extras_->maskOf = nullptr;
         // No longer a mask, it is drawn again.
         mask->changed();
     }
     mask = std::move(m);
     if (mask) {
         mask->changed();
-        mask->maskOf_ = this;
+        mask->extras().maskOf = this;
     }
 }
 
@@ -263,7 +263,7 @@ struct Node::CanvasSink {
 
 template <class Sink>
 void Node::paint(Sink& sink, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const {
-    if (!visible_ || maskOf_) return;
+    if (!visible_ || maskOf()) return;
     double a = parentAlpha * alpha_;
     if (a <= 0) return;
     if (cull && !drawn_.intersects(*cull)) return;
@@ -302,7 +302,7 @@ Rect Node::contentBounds() const { return drawing_.bounds(); }
 bool Node::contentHit(Point local) const { return drawing_.contains(local); }
 
 bool Node::refusesPointerAt(Point local) const {
-    if (!visible_ || maskOf_) return true;
+    if (!visible_ || maskOf()) return true;
     const Node* mask = extras_ ? extras_->mask.get() : nullptr;
     if (!mask) return false;
     Point s = stageMatrix().apply(local);
@@ -315,7 +315,7 @@ Node* Node::hitTarget(Point local) {
 }
 
 bool Node::coversPoint(Point local) const {
-    if (!visible_ || maskOf_) return false;
+    if (!visible_ || maskOf()) return false;
     return contentHit(local);
 }
 
@@ -474,7 +474,7 @@ bool Container::contains(const Node* n) const {
 Rect Container::childrenBounds(const Matrix& m) const {
     Rect r;
     for (auto& c : children()) {
-        if (c->maskOf_) continue;
+        if (c->maskOf()) continue;
         Matrix cm = m * c->localMatrix();
         r = r.united(cm.mapRect(c->contentBounds()));
         r = r.united(c->childrenBounds(cm));
@@ -500,7 +500,7 @@ Node* Container::hitTarget(Point local) {
 }
 
 bool Container::coversPoint(Point local) const {
-    if (!visible() || maskOf_) return false;
+    if (!visible() || maskOf()) return false;
     if (contentHit(local)) return true;
     for (auto& c : children())
         if (c->coversPoint(c->localMatrix().inverted().apply(local))) return true;

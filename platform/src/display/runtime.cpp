@@ -110,24 +110,29 @@ void Runtime::runTask(std::uint64_t id) {
 }
 
 namespace {
+// How far ahead the frame's walks ask for the records they will read.
+constexpr std::size_t kAhead = 12;
+}  // namespace
+
 // Children are walked in place; a buffer per depth, reused, takes a copy of a container's
 // children only when scripts change them during the walk (a deque: growing it deeper keeps the
 // outer levels valid).
-void advanceTree(Node& n, std::int64_t frame, std::deque<std::vector<std::shared_ptr<Node>>>& buffers, std::size_t depth) {
-    Clip* c = n.asClip();
-    if (c && c->playing() && c->bornFrame() != frame) c->advance();
-    Container* box = c ? c : n.asContainer();
-    if (!box || box->containerCount() == 0) return;
+void Runtime::advanceTree(Node& n, std::int64_t frame, WalkBuffers& buffers, std::size_t depth) {
+    if (n.playing_ && n.born_ != frame) static_cast<Clip&>(n).advance();
+    if (n.boxes_ == 0) return;
+    auto& box = static_cast<Container&>(n);
     if (buffers.size() <= depth) buffers.resize(depth + 1);
     auto& copy = buffers[depth];
     {
-        Container::Walk walk(*box, copy);
-        for (std::size_t i = 0; Node* k = walk.at(i); ++i)
-            if (!walk.changed() || k->parent() == box) advanceTree(*k, frame, buffers, depth + 1);
+        Container::Walk walk(box, copy);
+        for (std::size_t i = 0; Node* k = walk.at(i); ++i) {
+            // The children lie scattered on the heap: ask for one a few places ahead.
+            if (Node* ahead = walk.at(i + kAhead)) __builtin_prefetch(&ahead->born_);
+            if (!walk.changed() || k->parent() == &box) advanceTree(*k, frame, buffers, depth + 1);
+        }
     }
     copy.clear();
 }
-}  // namespace
 
 void Runtime::tickFrame() {
     ++frames_;
@@ -139,9 +144,14 @@ void Runtime::tickFrame() {
     // alive until the dispatch ends (it may be the one running).
     ++frameDispatch_;
     for (std::size_t i = 0, n = frameListeners_.size(); i < n && i < frameListeners_.size(); ++i) {
+        if (i + kAhead < n && i + kAhead < frameListeners_.size()) {
+            const FrameEntry& ahead = frameListeners_[i + kAhead];
+            __builtin_prefetch(ahead.listener.get());
+            __builtin_prefetch(ahead.emitter);
+        }
         const FrameEntry& f = frameListeners_[i];
         // deliverFrame takes the listener before it calls anything that could move the entry.
-        if (f.listener) Emitter::deliverFrame(f.emitter, f.listener);
+        if (f.listener) Emitter::deliverFrame(f.emitter, *f.domain, f.listener);
         if (!scripts_.empty()) flushScripts();
     }
     if (--frameDispatch_ == 0) {
@@ -165,8 +175,8 @@ void Runtime::poll() {
     flushScripts();
 }
 
-void Runtime::addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place) {
-    frameListeners_.push_back({e, std::move(listener), place});
+void Runtime::addFrameListener(Emitter* e, Domain* domain, std::shared_ptr<void> listener, std::size_t* place) {
+    frameListeners_.push_back({e, domain, std::move(listener), place});
     *place = frameBase_ + frameListeners_.size();
 }
 

@@ -99,10 +99,11 @@ private:
         }
     }
 
-    std::string key_;
+    // A call reads the first three only, so they lead.
     Fn fn_;
     std::weak_ptr<const bool> alive_;
     bool tracked_ = false;
+    std::string key_;
 };
 
 }  // namespace pg

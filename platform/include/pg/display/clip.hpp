@@ -61,7 +61,13 @@ public:
     Clip* asClip() override { return this; }
 
     // Runtime: one frame of play (tick), and the pending frame-1 script.
-    void advance();
+    void advance() {
+        if (frames_ <= 1) return;
+        if (!quick_) return arriveNext();
+        // Nothing to place and no script to run: arriving is taking the number.
+        frame_ = frame_ == frames_ ? 1 : frame_ + 1;
+        pending_ = false;
+    }
     void runPending();
     std::int64_t bornFrame() const { return born_; }
 
@@ -69,17 +75,15 @@ private:
     void build();
     void jump(int frame, bool play);
     void arrive(int frame);
+    void arriveNext();
     void updateChildren(int frame);
     void runScript(int frame);
     void runFresh();
+    // Whether a frame change is only taking the number, for the tick; after any change of
+    // still_, the scripts or fresh_.
+    void noteWork();
 
-    // What the frame tick reads comes first.
     const SymbolDef* def_ = nullptr;
-    int frame_ = 1;
-    bool playing_ = true;
-    bool pending_ = true;
-    bool still_ = false;   // every frame shows the same children, placed the same
-    std::int64_t born_ = 0;
     // By frame; made on first use (most clips have none).
     std::unique_ptr<std::map<int, std::function<void()>>> scripts_;
     std::vector<std::weak_ptr<Clip>> fresh_;

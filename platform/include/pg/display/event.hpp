@@ -122,8 +122,9 @@ public:
     virtual Emitter* eventParent() const { return nullptr; }
 
     struct Listener;
-    // The runtime's per-frame call of one listener (registration order across objects).
-    static void deliverFrame(Emitter* target, const std::shared_ptr<void>& listener);
+    // The runtime's per-frame call of one listener (registration order across objects), in the
+    // domain that registered it.
+    static void deliverFrame(Emitter* target, Domain& domain, const std::shared_ptr<void>& listener);
 
 private:
     void deliver(Event& e, bool capture);

@@ -196,6 +196,7 @@ protected:
     friend class Stage;
     friend struct DamageAccess;
     friend class DrawList;
+    friend class Runtime;
 
 private:
     // The draw walk of render, over a sink that either draws on a canvas or records the calls.
@@ -204,24 +205,31 @@ private:
     void paint(Sink& sink, const Matrix& parentToDevice, double parentAlpha, const PixelRect* cull) const;
 
     static std::uint64_t revision_;
-    // What every frame's walk reads comes first, so that it shares the node's first lines.
-    Container* parent_ = nullptr;
-    double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
+    // Everything the frame tick reads of a node comes first, so that a tick over thousands of clips
+    // touches one line of each and calls nothing virtual. Only a container has boxes, only a
+    // clip plays; the flags share the line with what the draw walk reads first.
+    std::int64_t born_ = 0;      // a clip: the frame count when it was made
+    std::uint32_t boxes_ = 0;    // a container: how many of its children are containers
+    int frame_ = 1, frames_ = 1;   // a clip: where it stands, of how many
+    bool playing_ : 1 = false;
+    bool pending_ : 1 = false;   // a clip: its current frame's script has not run yet
+    bool still_ : 1 = false;     // a clip: every frame shows the same children, placed the same
+    bool quick_ : 1 = false;     // a clip: a frame change is only taking the number
     bool visible_ = true;
     bool takesPresses_ = true;
     bool handCursor_ = false;
-    bool codePlaced_ = false;
-    bool dirty_ = false;        // this node and its subtree (redrawing)
-    bool dirtyBelow_ = false;   // something in its subtree
-    Node* maskOf_ = nullptr;   // set while this node serves as another's mask
+    Container* parent_ = nullptr;
+    double x_ = 0, y_ = 0, sx_ = 1, sy_ = 1, rot_ = 0, alpha_ = 1;
     // What few nodes have, made on first use: a tree of thousands of clips stays small.
     struct Extras {
+        Node* maskOf = nullptr;   // set while this node serves as another's mask
         std::string name;
         std::optional<GlowFilter> glow;
         std::shared_ptr<Node> mask;
         Value props;
     };
     Extras& extras();
+    Node* maskOf() const { return extras_ ? extras_->maskOf : nullptr; }
     std::unique_ptr<Extras> extras_;
     Drawing drawing_;
     PixelRect drawn_;   // where the subtree was last drawn on the window
@@ -229,6 +237,9 @@ private:
     // For a child its parent's timeline placed: which placement; -1 for anything else.
     int placement_ = -1;
     std::uint32_t changes_ = 0;
+    bool codePlaced_ = false;
+    bool dirty_ = false;        // this node and its subtree (redrawing)
+    bool dirtyBelow_ = false;   // something in its subtree
     friend void dragMove(Stage&, Point);
 };
 
@@ -324,7 +335,6 @@ private:
     std::vector<std::shared_ptr<Node>> kids_;
     std::size_t head_ = 0;
     std::vector<std::shared_ptr<Node>>* walk_ = nullptr;
-    std::uint32_t boxes_ = 0;
     bool childrenTakePresses_ = true;
 };
 

@@ -72,7 +72,8 @@ public:
     // The per-frame listener list, in registration order across all objects. The runtime keeps
     // *place at the listener's position in the list plus one, and at 0 once it left the list, so
     // removing it costs no search; place must live as long as the listener.
-    void addFrameListener(Emitter* e, std::shared_ptr<void> listener, std::size_t* place);
+    // The domain is the listener's, which it keeps alive.
+    void addFrameListener(Emitter* e, Domain* domain, std::shared_ptr<void> listener, std::size_t* place);
     void removeFrameListener(std::size_t place);
 
     // Clips made by code whose frame-1 script has not run yet; it runs when the code that made
@@ -87,6 +88,8 @@ private:
     Runtime();
     void runTask(std::uint64_t id);
     void tickFrame();
+    using WalkBuffers = std::deque<std::vector<std::shared_ptr<Node>>>;
+    static void advanceTree(Node& n, std::int64_t frame, WalkBuffers& buffers, std::size_t depth);
     void compactFrameListeners();
 
     struct Task {
@@ -111,7 +114,12 @@ private:
     // In registration order; a removed listener leaves a gap (a null listener) until gaps are
     // as many as listeners, so removing one costs no move of the rest. Places are kept plus
     // frameBase_, so dropping the gaps at the front renumbers nobody.
-    struct FrameEntry { Emitter* emitter; std::shared_ptr<void> listener; std::size_t* place; };
+    struct FrameEntry {
+        Emitter* emitter;
+        Domain* domain;
+        std::shared_ptr<void> listener;
+        std::size_t* place;
+    };
     std::vector<FrameEntry> frameListeners_;
     int frameDispatch_ = 0;   // dispatches under way (a handler may step the runtime)
     std::vector<std::shared_ptr<void>> frameDropped_;   // removed during a dispatch
@@ -119,7 +127,7 @@ private:
     std::size_t frameBase_ = 0;
     std::vector<std::pair<Clip*, std::weak_ptr<const bool>>> scripts_;
     bool flushing_ = false;
-    std::deque<std::vector<std::shared_ptr<Node>>> walkBuffers_;   // references stay valid as it grows
+    WalkBuffers walkBuffers_;   // references stay valid as it grows
 };
 
 // A repeating timer: period in ms, repeat count (0 = for ever), a tick count that survives stop
