@@ -3,6 +3,8 @@
 #include <thread>
 #include <utility>
 
+#include "base/library_opener.hpp"
+
 namespace pg {
 namespace {
 

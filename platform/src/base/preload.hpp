@@ -4,18 +4,9 @@
 // lock), so a program that will need several later has one thread load them all, started before
 // any other: the libraries then load while the program sets up, and its own threads start
 // between them.
-#include <dlfcn.h>
-
 #include <vector>
 
 namespace pg {
-
-// How these libraries are opened, here and by their users: local, so that their symbols stay out
-// of the program's own lookups, and lazy, so that of the thousands of functions they call among
-// themselves only those a run reaches are bound (eager binding costs a quarter of the load). A
-// function that were missing would end the program at its first call instead of at the load;
-// the libraries come from one system together, and each user looks up the functions it calls.
-inline constexpr int kLibraryOpenMode = RTLD_LAZY | RTLD_LOCAL;
 
 // Loads the libraries by soname, in this order, on a thread of its own that the end of the
 // program waits for; they stay loaded for the rest of the run. Only a head start: each user
